@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ringlayout.h"
+
+// A drawing surface with a pen and a brush that persist between operations.
+// Boxes run from (x1, y1) to (x2, y2) with the right and bottom edges exclusive.
+class Canvas
+{
+  public:
+    virtual ~Canvas() = default;
+
+    virtual void SetPenColor(TColor color) = 0;
+    virtual void SetPenWidth(int width) = 0;
+    // Also makes a clear brush solid again.
+    virtual void SetBrushColor(TColor color) = 0;
+    // Later figures are outlined only.
+    virtual void SetBrushClear() = 0;
+
+    virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+    virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
+    // Strokes the inscribed ellipse counterclockwise (as seen on screen) from the ray through
+    // (x3, y3) to the ray through (x4, y4), both rays starting at the box's centre.
+    virtual void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) = 0;
+};
+
+// The picture holder that the ring drawing draws into.
+class DrawingArea
+{
+  public:
+    virtual ~DrawingArea() = default;
+
+    // The area's size in the pixels its bitmap is drawn in.
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // The canvas of the area's bitmap; the first call gives the area a bitmap of its size.
+    virtual Canvas &GetCanvas() = 0;
+    virtual void SetBitmapSize(int width, int height) = 0;
+    // Shows what has been drawn so far at once.
+    virtual void Update() = 0;
+};

@@ -1,0 +1,83 @@
+#include "drawsequence.h"
+
+namespace {
+
+constexpr int StepPauseMs = 1000;
+
+// A point relative to a ring's centre, in units of the radius.
+struct Offset
+{
+    int dx;
+    int dy;
+};
+
+struct CrossingArc
+{
+    int ring; // index into the layout's centres
+    Offset start;
+    Offset end;
+    bool pauseAfter;
+};
+
+// The 45-degree pieces of the upper rings that go back on top of a lower ring, one crossing of
+// each pair. The arcs run counterclockwise from the ray through start to the ray through end.
+constexpr CrossingArc CrossingArcs[] = {
+    {0, {1, 1}, {1, 0}, true},   // 315 to 360: blue over yellow, at blue's rightmost point
+    {1, {-1, 1}, {0, 1}, true},  // 225 to 270: black over yellow, lower left of black
+    {1, {1, 1}, {1, 0}, true},   // 315 to 360: black over green, at black's rightmost point
+    {2, {-1, 1}, {0, 1}, false}, // 225 to 270: red over green, lower left of red
+};
+
+void ClearWithFrame(Canvas &canvas, int width, int height)
+{
+    canvas.SetPenColor(clBlack);
+    canvas.SetPenWidth(FramePenWidth);
+    canvas.SetBrushColor(clWhite);
+    canvas.Rectangle(0, 0, width, height);
+}
+
+void DrawCrossingArc(Canvas &canvas, const CrossingArc &arc, TPoint c, int r)
+{
+    canvas.Arc(c.X - r, c.Y - r, c.X + r, c.Y + r, c.X + arc.start.dx * r, c.Y + arc.start.dy * r,
+               c.X + arc.end.dx * r, c.Y + arc.end.dy * r);
+}
+
+void ShowAndPause(DrawingArea &area, const SleepFunction &sleep)
+{
+    area.Update();
+    sleep(StepPauseMs);
+}
+
+} // namespace
+
+void DrawRings(DrawingArea &area, const SleepFunction &sleep)
+{
+    Canvas &canvas = area.GetCanvas();
+    const int width = area.Width();
+    const int height = area.Height();
+    area.SetBitmapSize(width, height);
+    ClearWithFrame(canvas, width, height);
+
+    const RingLayout layout = ComputeRingLayout(width, height);
+    const int r = layout.r;
+    canvas.SetBrushClear();
+    canvas.SetPenWidth(RingPenWidth);
+
+    for (int i = 0; i < RingCount; ++i) {
+        const TPoint c = layout.centres[i];
+        canvas.SetPenColor(RingColors[i]);
+        canvas.Ellipse(c.X - r, c.Y - r, c.X + r, c.Y + r);
+        ShowAndPause(area, sleep);
+    }
+
+    int penRing = -1;
+    for (const CrossingArc &arc : CrossingArcs) {
+        if (arc.ring != penRing) {
+            canvas.SetPenColor(RingColors[arc.ring]);
+            penRing = arc.ring;
+        }
+        DrawCrossingArc(canvas, arc, layout.centres[arc.ring], r);
+        if (arc.pauseAfter)
+            ShowAndPause(area, sleep);
+    }
+}
