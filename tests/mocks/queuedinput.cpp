@@ -1,0 +1,29 @@
+#include "queuedinput.h"
+
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+void queuedinput::Click(QWidget *widget, QPoint at)
+{
+    if (at == QPoint(-1, -1))
+        at = widget->rect().center();
+    QWindow *window = widget->window()->windowHandle();
+    const QPointF local = widget->mapTo(widget->window(), at);
+    const QPointF global = widget->mapToGlobal(at);
+    using WSI = QWindowSystemInterface;
+    WSI::handleMouseEvent<WSI::AsynchronousDelivery>(window, local, global, Qt::LeftButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonPress);
+    WSI::handleMouseEvent<WSI::AsynchronousDelivery>(window, local, global, Qt::NoButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+void queuedinput::Key(QWidget *widget, int key, const QString &text)
+{
+    QWindow *window = widget->window()->windowHandle();
+    using WSI = QWindowSystemInterface;
+    WSI::handleKeyEvent<WSI::AsynchronousDelivery>(window, QEvent::KeyPress, key, Qt::NoModifier,
+                                                   text);
+    WSI::handleKeyEvent<WSI::AsynchronousDelivery>(window, QEvent::KeyRelease, key, Qt::NoModifier,
+                                                   text);
+}

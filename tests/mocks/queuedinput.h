@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+// Input as the window system delivers it: queued, to be handled when the event loop next
+// takes input, unlike QTest's events, which are delivered on the spot.
+namespace queuedinput {
+
+void Click(QWidget *widget, QPoint at = QPoint(-1, -1)); // -1, -1: the widget's centre
+void Key(QWidget *widget, int key, const QString &text);
+
+} // namespace queuedinput
