@@ -63,7 +63,7 @@ bool DeepInRing(const RingLayout &layout, int ring, QPoint pixel)
 {
     const TPoint c = layout.centres[ring];
     const double distance = std::hypot(pixel.x() + 0.5 - c.X, pixel.y() + 0.5 - c.Y);
-    return std::abs(distance - layout.r) < 2.5;
+    return std::abs(distance - layout.r) < 2.0;
 }
 
 } // namespace
