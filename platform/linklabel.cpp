@@ -2,7 +2,30 @@
 
 #include <QMouseEvent>
 
-LinkLabel::LinkLabel(QWidget *parent) : QLabel(parent) {}
+LinkLabel::LinkLabel(QWidget *parent) : QLabel(parent)
+{
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+void LinkLabel::setAlignBottom(bool on)
+{
+    bottomAligned = on;
+    FollowBottomEdge();
+}
+
+void LinkLabel::FollowBottomEdge()
+{
+    if (bottomAligned && parentWidget())
+        setGeometry(0, parentWidget()->height() - height(), parentWidget()->width(), height());
+}
+
+bool LinkLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        FollowBottomEdge();
+    return QLabel::eventFilter(watched, event);
+}
 
 void LinkLabel::mousePressEvent(QMouseEvent *event)
 {

@@ -58,8 +58,9 @@ QPointF RightHandCrossing(QPointF a, QPointF b)
     return p.x() > q.x() ? p : q;
 }
 
-// Puts the upper ring back on top of the lower one at their right-hand crossing, with an arc
-// of the upper ring centred there; at the other crossing the lower ring stays on top.
+// Puts the upper ring back on top of the lower one at their right-hand crossing, with a short
+// arc of the upper ring centred there; at the other crossing the lower ring stays on top. The
+// arc is kept short because black's two lower crossings are only 18 degrees apart.
 void Overdraw(QPainter &painter, const Ring &upper, const Ring &lower)
 {
     const QPointF v = RightHandCrossing(upper.centre, lower.centre) - upper.centre;
@@ -67,7 +68,7 @@ void Overdraw(QPainter &painter, const Ring &upper, const Ring &lower)
     const QRectF box(upper.centre - QPointF(CentreLineRadius, CentreLineRadius),
                      QSizeF(2 * CentreLineRadius, 2 * CentreLineRadius));
     painter.setPen(RingPen(upper.color));
-    painter.drawArc(box, qRound((degrees - 20) * 16), 40 * 16);
+    painter.drawArc(box, qRound((degrees - 8) * 16), 16 * 16);
 }
 
 void DrawRing(QPainter &painter, const Ring &ring)
@@ -82,7 +83,8 @@ void DrawLetter(QPainter &painter, const Letter &letter)
     font.setPixelSize(11); // capitals about 8 pixels high
     QPainterPath path;
     path.addText(0, 0, font, QString(QChar(letter.text)));
-    path.translate(letter.centre - path.boundingRect().center());
+    // Whole-pixel offsets keep the thin stems from smearing over two pixel columns.
+    path.translate((letter.centre - path.boundingRect().center()).toPoint());
     painter.fillPath(path, Qt::black);
 }
 

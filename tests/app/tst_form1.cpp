@@ -1,0 +1,494 @@
+#include "pictureholder.h"
+#include "queuedinput.h"
+#include "recordingpause.h"
+#include "u_pentarc.h"
+
+#include <QDesktopServices>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+// Receives what the window asks the desktop to open.
+class AddressCatcher : public QObject
+{
+    Q_OBJECT
+
+  public:
+    QList<QUrl> requests;
+
+  public slots:
+    void open(const QUrl &url) { requests << url; }
+};
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void windowAsLoaded();
+    void controlsInCreationOrder();
+    void controlGeometry_data();
+    void controlGeometry();
+    void fonts_data();
+    void fonts();
+    void colours();
+    void controlSettings();
+    void focusStartsOnButton();
+    void buttonRunsDrawing_data();
+    void buttonRunsDrawing();
+    void tabMovesBetweenButtonAndMemo();
+    void areaBlankBeforeFirstRun();
+    void clickDuringRunStartsAnotherAfter();
+    void linkLineFollowsBottomEdge_data();
+    void linkLineFollowsBottomEdge();
+
+    void memoHoldsTheText();
+    void memoLinesFitItsWidth();
+    void memoEditsStayInTheMemo();
+
+    void referencePicture_data();
+    void referencePicture();
+    void referencePictureLetters();
+
+    void linkOpensAddressOncePerClick_data();
+    void linkOpensAddressOncePerClick();
+    void linkClickDuringRunOpensAfter();
+
+  private:
+    template <typename T> T *Control(const char *name) const
+    {
+        return window->findChild<T *>(name);
+    }
+    void Show();
+
+    std::unique_ptr<TForm1> window;
+    AddressCatcher catcher;
+};
+
+void TestForm1::initTestCase()
+{
+    QVERIFY(!QPixmap(":/reference.png").isNull());
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    QDesktopServices::setUrlHandler("http", &catcher, "open");
+}
+
+void TestForm1::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+}
+
+void TestForm1::init()
+{
+    recordingpause::Calls().clear();
+    recordingpause::Hook() = nullptr;
+    catcher.requests.clear();
+    window = std::make_unique<TForm1>();
+}
+
+void TestForm1::cleanup()
+{
+    window.reset();
+}
+
+void TestForm1::Show()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void TestForm1::windowAsLoaded()
+{
+    QCOMPARE(window->objectName(), QString("Form1"));
+    QCOMPARE(window->windowTitle(), QString("Pentarc"));
+    QCOMPARE(window->size(), QSize(559, 390));
+    QVERIFY(window->isWindow());
+}
+
+void TestForm1::controlsInCreationOrder()
+{
+    QStringList names;
+    for (QObject *child : window->children())
+        if (child->isWidgetType())
+            names << child->objectName();
+    QCOMPARE(names, QStringList({"Image1", "Image2", "Button1", "StaticText1", "Memo1"}));
+}
+
+void TestForm1::controlGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("reference picture") << "Image1"
+                                       << "QLabel" << QRect(280, 16, 237, 121);
+    QTest::newRow("drawing area") << "Image2"
+                                  << "PictureHolder" << QRect(288, 216, 249, 121);
+    QTest::newRow("button") << "Button1"
+                            << "QPushButton" << QRect(344, 160, 75, 25);
+    QTest::newRow("link line") << "StaticText1"
+                               << "LinkLabel" << QRect(0, 370, 559, 20);
+    QTest::newRow("memo") << "Memo1"
+                          << "QPlainTextEdit" << QRect(16, 16, 233, 321);
+}
+
+void TestForm1::controlGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QRect, geometry);
+
+    Show();
+    auto *control = Control<QWidget>(qPrintable(name));
+    QVERIFY(control);
+    QVERIFY(control->inherits(qPrintable(kind)));
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void TestForm1::fonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("underline");
+
+    QTest::newRow("window") << "Form1" << 11 << false;
+    QTest::newRow("button inherits the window's") << "Button1" << 11 << false;
+    QTest::newRow("memo inherits the window's") << "Memo1" << 11 << false;
+    QTest::newRow("link line has its own") << "StaticText1" << 13 << true;
+}
+
+// "MS Sans Serif" stands for Liberation Sans here, at the same pixel heights.
+void TestForm1::fonts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, underline);
+
+    auto *widget = name == "Form1" ? window.get() : Control<QWidget>(qPrintable(name));
+    const QFontInfo font(widget->font());
+    QCOMPARE(widget->font().family(), QString("MS Sans Serif"));
+    QCOMPARE(font.family(), QString("Liberation Sans"));
+    QCOMPARE(font.pixelSize(), pixelSize);
+    QCOMPARE(font.underline(), underline);
+    QCOMPARE(font.bold(), false);
+}
+
+void TestForm1::colours()
+{
+    const QColor cream(255, 255, 221);
+    QCOMPARE(window->palette().color(QPalette::Window), window->palette().color(QPalette::Button));
+    QVERIFY(!window->testAttribute(Qt::WA_SetPalette));
+    auto *memo = Control<QPlainTextEdit>("Memo1");
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        QCOMPARE(memo->palette().color(group, QPalette::Base), cream);
+    auto *link = Control<QLabel>("StaticText1");
+    QCOMPARE(link->palette().color(link->foregroundRole()), QColor(0, 0, 255));
+}
+
+void TestForm1::controlSettings()
+{
+    auto *button = Control<QPushButton>("Button1");
+    QCOMPARE(button->text(), QString("Draw rings"));
+    QVERIFY(button->autoDefault());
+
+    auto *link = Control<QLabel>("StaticText1");
+    QCOMPARE(link->alignment(), Qt::AlignCenter);
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+    QVERIFY(link->text().contains("2026"));
+
+    auto *memo = Control<QPlainTextEdit>("Memo1");
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(!memo->isReadOnly());
+    QVERIFY(memo->tabChangesFocus());
+
+    for (const char *name : {"Image1", "Image2"})
+        QCOMPARE(Control<QWidget>(name)->focusPolicy(), Qt::NoFocus);
+}
+
+void TestForm1::focusStartsOnButton()
+{
+    Show();
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>("Button1"));
+}
+
+void TestForm1::buttonRunsDrawing_data()
+{
+    QTest::addColumn<int>("key"); // 0: a mouse click
+    QTest::newRow("mouse click") << 0;
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("enter") << int(Qt::Key_Enter);
+    QTest::newRow("return") << int(Qt::Key_Return);
+}
+
+void TestForm1::buttonRunsDrawing()
+{
+    QFETCH(int, key);
+    Show();
+    auto *button = Control<QPushButton>("Button1");
+    if (key == 0)
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        QTest::keyClick(button, Qt::Key(key));
+    QCOMPARE(recordingpause::Calls(), std::vector<int>(8, 1000));
+    QCOMPARE(Control<PictureHolder>("Image2")->Bitmap().size(), QSize(249, 121));
+}
+
+void TestForm1::tabMovesBetweenButtonAndMemo()
+{
+    Show();
+    auto *button = Control<QWidget>("Button1");
+    auto *memo = Control<QWidget>("Memo1");
+    const QList<QPair<Qt::Key, QWidget *>> steps = {{Qt::Key_Tab, memo},
+                                                    {Qt::Key_Tab, button},
+                                                    {Qt::Key_Backtab, memo},
+                                                    {Qt::Key_Backtab, button},
+                                                    {Qt::Key_Tab, memo}};
+    for (const auto &[key, expected] : steps) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    QVERIFY(!Control<QPlainTextEdit>("Memo1")->toPlainText().contains('\t'));
+}
+
+void TestForm1::areaBlankBeforeFirstRun()
+{
+    Show();
+    auto *area = Control<PictureHolder>("Image2");
+    QVERIFY(area->Bitmap().isNull());
+    const QImage shown = area->grab().toImage();
+    const QRgb background = window->palette().color(QPalette::Window).rgb();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            QCOMPARE(shown.pixel(x, y), background);
+}
+
+// The pauses hold back input; a click queued during a run starts the next run after it.
+void TestForm1::clickDuringRunStartsAnotherAfter()
+{
+    Show();
+    auto *button = Control<QPushButton>("Button1");
+    recordingpause::Hook() = [button] {
+        if (recordingpause::Calls().size() == 2)
+            queuedinput::Click(button);
+    };
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(recordingpause::Calls().size(), size_t(8));
+    QTRY_COMPARE(recordingpause::Calls().size(), size_t(16));
+}
+
+void TestForm1::linkLineFollowsBottomEdge_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("larger") << QSize(800, 600);
+    QTest::newRow("smaller") << QSize(400, 300);
+    QTest::newRow("wide and short") << QSize(1000, 390);
+}
+
+void TestForm1::linkLineFollowsBottomEdge()
+{
+    QFETCH(QSize, size);
+    Show();
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    QCOMPARE(Control<QWidget>("StaticText1")->geometry(),
+             QRect(0, size.height() - 20, size.width(), 20));
+    QCOMPARE(Control<QWidget>("Image1")->geometry(), QRect(280, 16, 237, 121));
+    QCOMPARE(Control<QWidget>("Image2")->geometry(), QRect(288, 216, 249, 121));
+    QCOMPARE(Control<QWidget>("Button1")->geometry(), QRect(344, 160, 75, 25));
+    QCOMPARE(Control<QWidget>("Memo1")->geometry(), QRect(16, 16, 233, 321));
+}
+
+void TestForm1::memoHoldsTheText()
+{
+    const QStringList lines = Control<QPlainTextEdit>("Memo1")->toPlainText().split('\n');
+    QCOMPARE(lines.size(), 24);
+    QCOMPARE(lines.last(), QString(" "));
+
+    QList<int> paragraphs = {0};
+    for (int i = 0; i < lines.size() - 1; ++i) {
+        if (lines[i].isEmpty())
+            paragraphs << 0;
+        else
+            ++paragraphs.last();
+    }
+    QCOMPARE(paragraphs, QList<int>({4, 3, 10, 3}));
+    for (const QString &line : lines)
+        QVERIFY2(line == line.trimmed() || line == " ", qPrintable(line));
+}
+
+// The stored lines are already broken: none should wrap again in the memo's own font.
+void TestForm1::memoLinesFitItsWidth()
+{
+    Show();
+    auto *memo = Control<QPlainTextEdit>("Memo1");
+    const int room = memo->viewport()->width() - 2 * int(memo->document()->documentMargin());
+    const QFontMetrics metrics(memo->font());
+    for (const QString &line : memo->toPlainText().split('\n'))
+        QVERIFY2(
+            metrics.horizontalAdvance(line) <= room,
+            qPrintable(
+                QString("%1 > %2: %3").arg(metrics.horizontalAdvance(line)).arg(room).arg(line)));
+    QCOMPARE(memo->document()->lineCount(), 24);
+}
+
+void TestForm1::memoEditsStayInTheMemo()
+{
+    Show();
+    auto *memo = Control<QPlainTextEdit>("Memo1");
+    memo->setFocus();
+    QTest::keyClicks(memo, "xyz");
+    QVERIFY(memo->toPlainText().contains("xyz"));
+    QVERIFY(Control<PictureHolder>("Image2")->Bitmap().isNull());
+    QCOMPARE(TForm1().findChild<QPlainTextEdit *>("Memo1")->toPlainText().contains("xyz"), false);
+}
+
+namespace {
+
+const QRgb Cream = qRgb(255, 255, 221);
+
+struct RefRing
+{
+    QPointF centre;
+    QRgb rgb;
+};
+
+const RefRing RefBlue{{38.5, 40}, qRgb(0, 0, 255)};
+const RefRing RefBlack{{119, 40}, qRgb(0, 0, 0)};
+const RefRing RefRed{{196.5, 40}, qRgb(255, 0, 0)};
+const RefRing RefYellow{{78, 79.5}, qRgb(255, 255, 0)};
+const RefRing RefGreen{{157, 79.5}, qRgb(0, 128, 0)};
+
+QPoint Pixel(QPointF p)
+{
+    return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
+}
+
+// Where the outlines of two reference rings cross (centre lines 34.5 from the centres).
+QPoint RefCrossing(const RefRing &a, const RefRing &b, bool rightHand)
+{
+    const QPointF d = b.centre - a.centre;
+    const double distance = std::hypot(d.x(), d.y());
+    const double half = std::sqrt(34.5 * 34.5 - distance * distance / 4);
+    const QPointF n(-d.y() / distance * half, d.x() / distance * half);
+    const QPointF p = (a.centre + b.centre) / 2 + n;
+    const QPointF q = (a.centre + b.centre) / 2 - n;
+    return Pixel((p.x() > q.x()) == rightHand ? p : q);
+}
+
+bool Near(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 &&
+           std::abs(qBlue(a) - qBlue(b)) < 40;
+}
+
+} // namespace
+
+void TestForm1::referencePicture_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QRgb>("rgb");
+
+    QTest::newRow("background, top left") << QPoint(0, 0) << Cream;
+    QTest::newRow("background, bottom right") << QPoint(236, 120) << Cream;
+    QTest::newRow("background, between the upper rings") << QPoint(79, 8) << Cream;
+    QTest::newRow("background, inside E's ring") << QPoint(130, 30) << Cream;
+    QTest::newRow("blue at its top") << Pixel({38.5, 5.5}) << RefBlue.rgb;
+    QTest::newRow("black at its top") << Pixel({119, 5.5}) << RefBlack.rgb;
+    QTest::newRow("red at its top") << Pixel({196.5, 5.5}) << RefRed.rgb;
+    QTest::newRow("yellow, pure, at its bottom") << Pixel({78, 113.5}) << RefYellow.rgb;
+    QTest::newRow("green at its bottom") << Pixel({157, 113.5}) << RefGreen.rgb;
+    QTest::newRow("blue over yellow at blue's right")
+        << RefCrossing(RefBlue, RefYellow, true) << RefBlue.rgb;
+    QTest::newRow("yellow over blue at blue's bottom")
+        << RefCrossing(RefBlue, RefYellow, false) << RefYellow.rgb;
+    QTest::newRow("black over yellow at black's lower left")
+        << RefCrossing(RefBlack, RefYellow, true) << RefBlack.rgb;
+    QTest::newRow("yellow over black at black's left")
+        << RefCrossing(RefBlack, RefYellow, false) << RefYellow.rgb;
+    QTest::newRow("black over green at black's right")
+        << RefCrossing(RefBlack, RefGreen, true) << RefBlack.rgb;
+    QTest::newRow("green over black at black's bottom")
+        << RefCrossing(RefBlack, RefGreen, false) << RefGreen.rgb;
+    QTest::newRow("red over green at red's bottom")
+        << RefCrossing(RefRed, RefGreen, true) << RefRed.rgb;
+    QTest::newRow("green over red at red's left")
+        << RefCrossing(RefRed, RefGreen, false) << RefGreen.rgb;
+}
+
+// The picture as the window shows it: its own size, opaque, on the memo's cream.
+void TestForm1::referencePicture()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QRgb, rgb);
+
+    auto *label = Control<QLabel>("Image1");
+    const QPixmap pixmap = label->pixmap();
+    QCOMPARE(pixmap.size(), QSize(237, 121));
+    QCOMPARE(label->size(), pixmap.size());
+    QVERIFY(!pixmap.hasAlphaChannel());
+    const QImage image = pixmap.toImage();
+    QVERIFY2(Near(image.pixel(at), rgb), qPrintable(QString::number(image.pixel(at), 16)));
+}
+
+void TestForm1::referencePictureLetters()
+{
+    const QImage image = Control<QLabel>("Image1")->pixmap().toImage();
+    const QList<QPoint> letters = {{37, 40},  {58, 60},  {79, 85},  {95, 57}, {114, 42},
+                                   {136, 62}, {153, 83}, {175, 59}, {191, 42}};
+    for (const QPoint &centre : letters) {
+        int dark = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx)
+                dark += qGray(image.pixel(centre + QPoint(dx, dy))) < 64;
+        QVERIFY2(dark >= 3, qPrintable(QString("letter at %1,%2").arg(centre.x()).arg(centre.y())));
+    }
+}
+
+void TestForm1::linkOpensAddressOncePerClick_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("one click") << 1;
+    QTest::newRow("three clicks") << 3;
+}
+
+void TestForm1::linkOpensAddressOncePerClick()
+{
+    QFETCH(int, clicks);
+    Show();
+    auto *link = Control<QWidget>("StaticText1");
+    for (int i = 0; i < clicks; ++i)
+        QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(catcher.requests, QList<QUrl>(clicks, QUrl(PENTARC_ADDRESS)));
+    QVERIFY(window->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>("Button1"));
+}
+
+void TestForm1::linkClickDuringRunOpensAfter()
+{
+    Show();
+    auto *link = Control<QWidget>("StaticText1");
+    QList<qsizetype> seenDuringRun;
+    recordingpause::Hook() = [&] {
+        if (recordingpause::Calls().size() == 1)
+            queuedinput::Click(link);
+        seenDuringRun << catcher.requests.size();
+    };
+    QTest::mouseClick(Control<QWidget>("Button1"), Qt::LeftButton);
+    QCOMPARE(seenDuringRun, QList<qsizetype>(8, 0));
+    QTRY_COMPARE(catcher.requests.size(), 1);
+    QCOMPARE(catcher.requests.first(), QUrl(PENTARC_ADDRESS));
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
