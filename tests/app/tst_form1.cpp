@@ -1,3 +1,4 @@
+#include "crossings.h"
 #include "pictureholder.h"
 #include "queuedinput.h"
 #include "recordingpause.h"
@@ -369,21 +370,10 @@ const RefRing RefRed{{196.5, 40}, qRgb(255, 0, 0)};
 const RefRing RefYellow{{78, 79.5}, qRgb(255, 255, 0)};
 const RefRing RefGreen{{157, 79.5}, qRgb(0, 128, 0)};
 
-QPoint Pixel(QPointF p)
-{
-    return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
-}
-
-// Where the outlines of two reference rings cross (centre lines 34.5 from the centres).
 QPoint RefCrossing(const RefRing &a, const RefRing &b, bool rightHand)
 {
-    const QPointF d = b.centre - a.centre;
-    const double distance = std::hypot(d.x(), d.y());
-    const double half = std::sqrt(34.5 * 34.5 - distance * distance / 4);
-    const QPointF n(-d.y() / distance * half, d.x() / distance * half);
-    const QPointF p = (a.centre + b.centre) / 2 + n;
-    const QPointF q = (a.centre + b.centre) / 2 - n;
-    return Pixel((p.x() > q.x()) == rightHand ? p : q);
+    const auto [right, left] = Crossings(a.centre, b.centre, 34.5);
+    return PixelAt(rightHand ? right : left);
 }
 
 bool Near(QRgb a, QRgb b)
@@ -403,11 +393,11 @@ void TestForm1::referencePicture_data()
     QTest::newRow("background, bottom right") << QPoint(236, 120) << Cream;
     QTest::newRow("background, between the upper rings") << QPoint(79, 8) << Cream;
     QTest::newRow("background, inside E's ring") << QPoint(130, 30) << Cream;
-    QTest::newRow("blue at its top") << Pixel({38.5, 5.5}) << RefBlue.rgb;
-    QTest::newRow("black at its top") << Pixel({119, 5.5}) << RefBlack.rgb;
-    QTest::newRow("red at its top") << Pixel({196.5, 5.5}) << RefRed.rgb;
-    QTest::newRow("yellow, pure, at its bottom") << Pixel({78, 113.5}) << RefYellow.rgb;
-    QTest::newRow("green at its bottom") << Pixel({157, 113.5}) << RefGreen.rgb;
+    QTest::newRow("blue at its top") << PixelAt({38.5, 5.5}) << RefBlue.rgb;
+    QTest::newRow("black at its top") << PixelAt({119, 5.5}) << RefBlack.rgb;
+    QTest::newRow("red at its top") << PixelAt({196.5, 5.5}) << RefRed.rgb;
+    QTest::newRow("yellow, pure, at its bottom") << PixelAt({78, 113.5}) << RefYellow.rgb;
+    QTest::newRow("green at its bottom") << PixelAt({157, 113.5}) << RefGreen.rgb;
     QTest::newRow("blue over yellow at blue's right")
         << RefCrossing(RefBlue, RefYellow, true) << RefBlue.rgb;
     QTest::newRow("yellow over blue at blue's bottom")

@@ -1,3 +1,4 @@
+#include "crossings.h"
 #include "drawsequence.h"
 #include "pictureholder.h"
 
@@ -44,18 +45,9 @@ QImage Draw(PictureHolder &area)
     return area.Bitmap().convertToFormat(QImage::Format_RGB32);
 }
 
-// The two points where the centre lines of rings a and b cross, the right-hand one first.
-std::pair<QPointF, QPointF> Crossings(const RingLayout &layout, int a, int b)
+QPointF Centre(const RingLayout &layout, int ring)
 {
-    const QPointF ca(layout.centres[a].X, layout.centres[a].Y);
-    const QPointF cb(layout.centres[b].X, layout.centres[b].Y);
-    const QPointF d = cb - ca;
-    const double distance = std::hypot(d.x(), d.y());
-    const double halfChord = std::sqrt(double(layout.r) * layout.r - distance * distance / 4);
-    const QPointF normal(-d.y() / distance * halfChord, d.x() / distance * halfChord);
-    const QPointF p = (ca + cb) / 2 + normal;
-    const QPointF q = (ca + cb) / 2 - normal;
-    return p.x() > q.x() ? std::pair(p, q) : std::pair(q, p);
+    return QPointF(layout.centres[ring].X, layout.centres[ring].Y);
 }
 
 // Whether a pixel lies well inside the 7-pixel band of a ring, clear of its blurred edges.
@@ -161,8 +153,8 @@ void TestRingPicture::crossings()
 
     // Every pixel where both bands overlap shows the ring on top, not just the centre point.
     const RingLayout layout = ComputeRingLayout(249, 121);
-    const auto [right, left] = Crossings(layout, upper, lower);
-    const QPoint at = (rightHand ? right : left).toPoint();
+    const auto [right, left] = Crossings(Centre(layout, upper), Centre(layout, lower), layout.r);
+    const QPoint at = PixelAt(rightHand ? right : left);
     int checked = 0;
     for (int dy = -4; dy <= 4; ++dy) {
         for (int dx = -4; dx <= 4; ++dx) {
