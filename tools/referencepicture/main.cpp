@@ -35,8 +35,9 @@ struct Letter
     QPointF centre;
 };
 
+// D sits 2 pixels right of the middle of its area so that its bowl clears the black ring.
 const Letter Letters[] = {
-    {'A', {37, 40}},  {'B', {58, 60}},  {'C', {79, 85}},  {'D', {95, 57}},  {'E', {114, 42}},
+    {'A', {37, 40}},  {'B', {58, 60}},  {'C', {79, 85}},  {'D', {97, 58}},  {'E', {114, 42}},
     {'F', {136, 62}}, {'G', {153, 83}}, {'H', {175, 59}}, {'I', {191, 42}},
 };
 
