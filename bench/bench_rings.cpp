@@ -13,7 +13,10 @@ namespace {
 constexpr int DesignWidth = 249;
 constexpr int DesignHeight = 121;
 
-void ScaleArgs(benchmark::internal::Benchmark *b) { b->Arg(1)->Arg(2)->Arg(4); }
+void ScaleArgs(benchmark::internal::Benchmark *b)
+{
+    b->Arg(1)->Arg(2)->Arg(4);
+}
 
 void BM_ComputeRingLayout(benchmark::State &state)
 {

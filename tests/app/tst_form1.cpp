@@ -62,6 +62,7 @@ class TestForm1 : public QObject
     void linkOpensAddressOncePerClick_data();
     void linkOpensAddressOncePerClick();
     void linkClickDuringRunOpensAfter();
+    void linkWithNothingToOpenIt();
 
   private:
     template <typename T> T *Control(const char *name) const
@@ -478,6 +479,22 @@ void TestForm1::linkClickDuringRunOpensAfter()
     QCOMPARE(seenDuringRun, QList<qsizetype>(8, 0));
     QTRY_COMPARE(catcher.requests.size(), 1);
     QCOMPARE(catcher.requests.first(), QUrl(PENTARC_ADDRESS));
+}
+
+// Offscreen, no browser can be reached: the click is simply lost, with nothing shown.
+void TestForm1::linkWithNothingToOpenIt()
+{
+    Show();
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+    const auto windowsBefore = QApplication::topLevelWidgets().size();
+    QTest::mouseClick(Control<QWidget>("StaticText1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+    QVERIFY(window->isVisible());
+    QTest::mouseClick(Control<QWidget>("Button1"), Qt::LeftButton);
+    QCOMPARE(recordingpause::Calls().size(), size_t(8));
+    initTestCase();
 }
 
 QTEST_MAIN(TestForm1)
