@@ -32,7 +32,8 @@ BitmapCanvas::BitmapCanvas(QImage &image, std::function<void()> changed)
 
 QColor BitmapCanvas::ToQColor(TColor color)
 {
-    return QColor(color & 0xff, color >> 8 & 0xff, color >> 16 & 0xff);
+    const auto channel = [color](int shift) { return static_cast<int>(color >> shift & 0xff); };
+    return QColor(channel(0), channel(8), channel(16));
 }
 
 void BitmapCanvas::SetPenColor(TColor color)
