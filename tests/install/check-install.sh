@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks the layout a desktop expects, with the
+# freedesktop validators.  check-install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+id=org.example.pentarc
+for file in bin/pentarc share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+    share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
+    share/icons/hicolor/256x256/apps/$id.png; do
+    [ -e "$prefix/$file" ] || { echo "missing: $file"; exit 1; }
+done
+[ -x "$prefix/bin/pentarc" ] || { echo "bin/pentarc is not executable"; exit 1; }
+
+out=$(desktop-file-validate "$prefix/share/applications/$id.desktop" 2>&1)
+[ -z "$out" ] || { echo "$out"; exit 1; }
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+echo "install layout: ok"
