@@ -1,0 +1,112 @@
+// Twenty back-to-back runs, started by clicks queued at once, while the window is resized,
+// hidden and shown again, and covered by another window. Run under Xvfb.
+
+#include "screenprobe.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <X11/Xlib.h>
+
+using namespace screenprobe;
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void twentyRunsUnderDisturbance();
+};
+
+namespace {
+
+constexpr int Runs = 20;
+constexpr int RunMs = 8000; // eight one-second pauses
+
+// One disturbance a step, in turn: resize, hide and show (as minimising and restoring do),
+// cover part of the drawing area with another window and uncover it.
+void Disturb(Probe &probe, XWindow cover, int step)
+{
+    Display *display = probe.XDisplay();
+    const XWindow window = probe.Window();
+    switch (step % 4) {
+    case 0: {
+        auto *random = QRandomGenerator::global();
+        XResizeWindow(display, window, 450 + random->bounded(400), 220 + random->bounded(300));
+        break;
+    }
+    case 1:
+        XUnmapWindow(display, window);
+        break;
+    case 2:
+        XMapWindow(display, window);
+        XMapRaised(display, cover);
+        break;
+    case 3:
+        XUnmapWindow(display, cover);
+        break;
+    }
+    probe.Flush();
+}
+
+} // namespace
+
+void TestSoak::twentyRunsUnderDisturbance()
+{
+    Probe probe;
+    QVERIFY2(probe.Connected(), "no X display: run under xvfb-run");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("QT_SCALE_FACTOR");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(PENTARC_EXECUTABLE, {});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(probe.FindWindow(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.State(), Blank, 5000);
+
+    // The picture of a calm run, to compare the last one with.
+    probe.ClickButton();
+    QCOMPARE(probe.Watch(15000).last().state, Finished);
+    const QList<unsigned> calm = probe.AreaPixels();
+
+    Display *display = probe.XDisplay();
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, probe.Window(), &attributes);
+    const XWindow cover =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), attributes.x + 350,
+                            attributes.y + 250, 200, 120, 0, 0, 0x808080);
+
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < Runs; ++i)
+        probe.ClickButton();
+    for (int step = 0; clock.elapsed() < (Runs - 1) * RunMs; ++step) {
+        Disturb(probe, cover, step);
+        QTest::qWait(350);
+        QVERIFY2(program.state() == QProcess::Running, "the program went down");
+    }
+
+    // Back to the first size, shown and uncovered, for the last run to finish in view.
+    XUnmapWindow(display, cover);
+    XMapWindow(display, probe.Window());
+    XResizeWindow(display, probe.Window(), unsigned(attributes.width), unsigned(attributes.height));
+    probe.Flush();
+    const QList<Transition> end = probe.Watch(3 * RunMs);
+    QCOMPARE(end.last().state, Finished);
+    QVERIFY2(clock.elapsed() > (Runs - 1) * RunMs + 5000,
+             qPrintable(QString("all runs over after %1 ms").arg(clock.elapsed())));
+    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(probe.AreaPixels(), calm);
+
+    XDestroyWindow(display, cover);
+    probe.RequestClose();
+    QVERIFY(program.waitForFinished(5000));
+    QCOMPARE(program.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestSoak)
+#include "tst_e2e_soak.moc"

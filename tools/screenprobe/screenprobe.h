@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+
+#include <functional>
+
+using Display = struct _XDisplay;
+using XWindow = unsigned long;
+
+// Looks at the running program's window from outside, on a real X display: finds it, reads
+// the drawing area back from the screen, and clicks and closes it as a user would.
+namespace screenprobe {
+
+constexpr int Blank = -1;   // no bitmap yet: the window's background
+constexpr int Unknown = -2; // not a state of a run (or not on screen)
+constexpr int Finished = 9; // five rings and four arcs
+
+struct Transition
+{
+    int state;
+    double ms; // since the watch began
+};
+
+class Probe
+{
+  public:
+    Probe();
+    ~Probe();
+    Probe(const Probe &) = delete;
+    Probe &operator=(const Probe &) = delete;
+
+    bool Connected() const { return display != nullptr; }
+    // Looks for the visible top-level window called Pentarc; true once found.
+    bool FindWindow();
+    XWindow Window() const { return window; }
+    Display *XDisplay() const { return display; }
+
+    // The drawing area's state: Blank, 0 for the cleared area alone, 1 to 5 for that many
+    // rings, 6 to 9 for five rings and one to four crossing arcs, or Unknown.
+    int State();
+    // The drawing area's pixels as 0xRRGGBB, row by row.
+    QList<unsigned> AreaPixels();
+    // The first moment the window shows anything but black, the empty screen's colour.
+    bool WindowPainted();
+
+    void ClickButton();
+    void ClickLink();
+    // Asks the window to close, as a window manager does for its close box.
+    void RequestClose();
+    void Flush();
+
+    // Watches the drawing area until it has shown Finished for stableMs, or timeoutMs pass;
+    // calls onState at each change.
+    QList<Transition> Watch(int timeoutMs, int stableMs = 1500,
+                            const std::function<void(int)> &onState = {});
+
+  private:
+    void Click(QPoint inClient);
+    QPoint ClientOrigin();
+
+    Display *display = nullptr;
+    XWindow window = 0;
+};
+
+QList<int> States(const QList<Transition> &transitions);
+
+} // namespace screenprobe
