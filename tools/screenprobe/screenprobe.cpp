@@ -65,9 +65,19 @@ int Classify(XImage *area)
     return RingCount + drawn;
 }
 
+// Windows of other programs may go away between listing them and asking about them; such a
+// request then fails on its own, and must not end the prober.
+int IgnoreError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
 } // namespace
 
-Probe::Probe() : display(XOpenDisplay(nullptr)) {}
+Probe::Probe() : display(XOpenDisplay(nullptr))
+{
+    XSetErrorHandler(IgnoreError);
+}
 
 Probe::~Probe()
 {
@@ -75,7 +85,7 @@ Probe::~Probe()
         XCloseDisplay(display);
 }
 
-bool Probe::FindWindow()
+bool Probe::FindWindow(const QByteArray &title)
 {
     ::Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
@@ -84,7 +94,7 @@ bool Probe::FindWindow()
     for (unsigned i = 0; i < count && !window; ++i) {
         char *name = nullptr;
         XWindowAttributes attributes;
-        if (XFetchName(display, children[i], &name) && QByteArray(name) == "Pentarc" &&
+        if (XFetchName(display, children[i], &name) && QByteArray(name) == title &&
             XGetWindowAttributes(display, children[i], &attributes) &&
             attributes.map_state == IsViewable)
             window = children[i];
@@ -133,8 +143,6 @@ QList<unsigned> Probe::AreaPixels()
 
 bool Probe::WindowPainted()
 {
-    if (!window && !FindWindow())
-        return false;
     const QPoint at = ClientOrigin() + ButtonCentre;
     XImage *pixel =
         XGetImage(display, DefaultRootWindow(display), at.x(), at.y(), 1, 1, AllPlanes, ZPixmap);

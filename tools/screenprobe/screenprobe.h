@@ -31,8 +31,8 @@ class Probe
     Probe &operator=(const Probe &) = delete;
 
     bool Connected() const { return display != nullptr; }
-    // Looks for the visible top-level window called Pentarc; true once found.
-    bool FindWindow();
+    // Looks for the visible top-level window with this title; true once found.
+    bool FindWindow(const QByteArray &title = "Pentarc");
     XWindow Window() const { return window; }
     Display *XDisplay() const { return display; }
 
@@ -41,7 +41,8 @@ class Probe
     int State();
     // The drawing area's pixels as 0xRRGGBB, row by row.
     QList<unsigned> AreaPixels();
-    // The first moment the window shows anything but black, the empty screen's colour.
+    // Whether the window shows anything but black, the empty screen's colour, where the
+    // button is.
     bool WindowPainted();
 
     void ClickButton();
