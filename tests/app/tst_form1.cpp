@@ -78,6 +78,7 @@ class TestForm1 : public QObject
 void TestForm1::initTestCase()
 {
     QVERIFY(!QPixmap(":/reference.png").isNull());
+    QVERIFY(!QPixmap(":/icons/pentarc-64.png").isNull());
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     QDesktopServices::setUrlHandler("http", &catcher, "open");
 }
@@ -113,6 +114,7 @@ void TestForm1::windowAsLoaded()
     QCOMPARE(window->windowTitle(), QString("Pentarc"));
     QCOMPARE(window->size(), QSize(559, 390));
     QVERIFY(window->isWindow());
+    QVERIFY(!window->windowIcon().isNull());
 }
 
 void TestForm1::controlsInCreationOrder()
@@ -204,6 +206,7 @@ void TestForm1::controlSettings()
     auto *link = Control<QLabel>("StaticText1");
     QCOMPARE(link->alignment(), Qt::AlignCenter);
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor); // back to normal off the line
     QCOMPARE(link->focusPolicy(), Qt::NoFocus);
     QVERIFY(link->text().contains("2026"));
 

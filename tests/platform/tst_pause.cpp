@@ -1,3 +1,4 @@
+#include "paintcounter.h"
 #include "pause.h"
 #include "queuedinput.h"
 
@@ -72,22 +73,12 @@ void TestPause::keysKeepTheirOrder()
 
 void TestPause::paintingGoesOn()
 {
-    int paints = 0;
-    struct Counter : QObject
-    {
-        int &paints;
-        explicit Counter(int &p) : paints(p) {}
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            paints += e->type() == QEvent::Paint;
-            return false;
-        }
-    } counter(paints);
+    PaintCounter counter;
     QCoreApplication::processEvents();
     button->installEventFilter(&counter);
     QTimer::singleShot(10, this, [this] { button->update(); });
     platform::Sleep(150);
-    QVERIFY(paints > 0);
+    QVERIFY(counter.paints > 0);
 }
 
 QTEST_MAIN(TestPause)

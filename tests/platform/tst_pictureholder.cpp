@@ -1,3 +1,4 @@
+#include "paintcounter.h"
 #include "pictureholder.h"
 
 #include <QTest>
@@ -22,17 +23,6 @@ class TestPictureHolder : public QObject
 };
 
 namespace {
-
-class PaintCounter : public QObject
-{
-  public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 bool AllPixels(const QImage &image, QRgb rgb)
 {
