@@ -23,7 +23,7 @@ class TestSoak : public QObject
 namespace {
 
 constexpr int Runs = 20;
-constexpr int RunMs = 8000; // eight one-second pauses
+constexpr qint64 RunMs = 8000; // eight one-second pauses
 
 // One disturbance a step, in turn: resize, hide and show (as minimising and restoring do),
 // cover part of the drawing area with another window and uncover it.
@@ -95,7 +95,7 @@ void TestSoak::twentyRunsUnderDisturbance()
     XMapWindow(display, probe.Window());
     XResizeWindow(display, probe.Window(), unsigned(attributes.width), unsigned(attributes.height));
     probe.Flush();
-    const QList<Transition> end = probe.Watch(3 * RunMs);
+    const QList<Transition> end = probe.Watch(int(3 * RunMs));
     QCOMPARE(end.last().state, Finished);
     QVERIFY2(clock.elapsed() > (Runs - 1) * RunMs + 5000,
              qPrintable(QString("all runs over after %1 ms").arg(clock.elapsed())));
