@@ -1,3 +1,4 @@
+#include "buildsettings.h"
 #include "crossings.h"
 #include "pictureholder.h"
 #include "queuedinput.h"
@@ -208,7 +209,7 @@ void TestForm1::controlSettings()
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor); // back to normal off the line
     QCOMPARE(link->focusPolicy(), Qt::NoFocus);
-    QVERIFY(link->text().contains("2026"));
+    QCOMPARE(link->text(), QString::fromUtf8(PENTARC_CREDIT));
 
     auto *memo = Control<QPlainTextEdit>("Memo1");
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
