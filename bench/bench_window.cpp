@@ -60,6 +60,7 @@ Sample Measure(const Program &program, bool drawing)
         std::exit(1);
     }
     QProcess process;
+    process.setProcessEnvironment(ProgramEnvironment());
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();

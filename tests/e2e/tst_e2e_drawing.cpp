@@ -29,18 +29,6 @@ class TestEndToEnd : public QObject
     std::unique_ptr<Probe> probe;
 };
 
-namespace {
-
-QProcessEnvironment ProgramEnvironment()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.remove("QT_SCALE_FACTOR");
-    return environment;
-}
-
-} // namespace
-
 void TestEndToEnd::init()
 {
     probe = std::make_unique<Probe>();

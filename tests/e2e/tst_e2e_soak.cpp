@@ -57,11 +57,8 @@ void TestSoak::twentyRunsUnderDisturbance()
 {
     Probe probe;
     QVERIFY2(probe.Connected(), "no X display: run under xvfb-run");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.remove("QT_SCALE_FACTOR");
     QProcess program;
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(ProgramEnvironment());
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(PENTARC_EXECUTABLE, {});
     QVERIFY(program.waitForStarted());

@@ -222,4 +222,12 @@ QList<int> States(const QList<Transition> &transitions)
     return states;
 }
 
+QProcessEnvironment ProgramEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("QT_SCALE_FACTOR");
+    return environment;
+}
+
 } // namespace screenprobe

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QProcessEnvironment>
 
 #include <functional>
 
@@ -65,5 +66,9 @@ class Probe
 };
 
 QList<int> States(const QList<Transition> &transitions);
+
+// This process's environment for starting the program on the same X display: without the
+// offscreen platform or scale factor that a test run may carry.
+QProcessEnvironment ProgramEnvironment();
 
 } // namespace screenprobe
