@@ -71,17 +71,23 @@ class TestForm1 : public QObject
         return window->findChild<T *>(name);
     }
     void Show();
+    void CatchAddresses();
 
     std::unique_ptr<TForm1> window;
     AddressCatcher catcher;
 };
 
+void TestForm1::CatchAddresses()
+{
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    QDesktopServices::setUrlHandler("http", &catcher, "open");
+}
+
 void TestForm1::initTestCase()
 {
     QVERIFY(!QPixmap(":/reference.png").isNull());
     QVERIFY(!QPixmap(":/icons/pentarc-64.png").isNull());
-    QDesktopServices::setUrlHandler("https", &catcher, "open");
-    QDesktopServices::setUrlHandler("http", &catcher, "open");
+    CatchAddresses();
 }
 
 void TestForm1::cleanupTestCase()
@@ -498,7 +504,7 @@ void TestForm1::linkWithNothingToOpenIt()
     QVERIFY(window->isVisible());
     QTest::mouseClick(Control<QWidget>("Button1"), Qt::LeftButton);
     QCOMPARE(recordingpause::Calls().size(), size_t(8));
-    initTestCase();
+    CatchAddresses();
 }
 
 QTEST_MAIN(TestForm1)
