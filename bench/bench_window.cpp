@@ -74,7 +74,7 @@ Sample Measure(const Program &program, bool drawing)
     QThread::msleep(300);
     probe.ClickButton();
     if (drawing) {
-        const QList<Transition> seen = probe.Watch(15000, 300);
+        const QList<Transition> seen = probe.Watch(15000, 300, {}, 200);
         if (seen.size() > 1)
             sample.firstStateMs = seen[1].ms;
         for (qsizetype i = 2; i < seen.size(); ++i)

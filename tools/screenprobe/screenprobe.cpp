@@ -190,7 +190,8 @@ void Probe::Flush()
     XFlush(display);
 }
 
-QList<Transition> Probe::Watch(int timeoutMs, int stableMs, const std::function<void(int)> &onState)
+QList<Transition> Probe::Watch(int timeoutMs, int stableMs, const std::function<void(int)> &onState,
+                               int pollUs)
 {
     QList<Transition> transitions;
     QElapsedTimer clock;
@@ -209,7 +210,7 @@ QList<Transition> Probe::Watch(int timeoutMs, int stableMs, const std::function<
                    now - transitions.last().ms > stableMs) {
             break;
         }
-        QThread::usleep(500);
+        QThread::usleep(static_cast<unsigned long>(pollUs));
     }
     return transitions;
 }

@@ -53,9 +53,10 @@ class Probe
     void Flush();
 
     // Watches the drawing area until it has shown Finished for stableMs, or timeoutMs pass;
-    // calls onState at each change.
+    // calls onState at each change. Looks every pollUs microseconds: finer costs the machine
+    // more, and only a measurement needs it.
     QList<Transition> Watch(int timeoutMs, int stableMs = 1500,
-                            const std::function<void(int)> &onState = {});
+                            const std::function<void(int)> &onState = {}, int pollUs = 2000);
 
   private:
     void Click(QPoint inClient);
