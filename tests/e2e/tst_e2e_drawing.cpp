@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <X11/Xlib.h>
+
 using namespace screenprobe;
 
 class TestEndToEnd : public QObject
@@ -19,6 +21,7 @@ class TestEndToEnd : public QObject
     void blankAtStart();
     void oneRunShowsNineStatesASecondApart();
     void clickDuringRunStartsSecondRunAfterIt();
+    void coveredDuringPauseRepaints();
     void closeDuringRunClosesAfterIt();
     void linkWithNothingToOpenIt();
 
@@ -99,6 +102,23 @@ void TestEndToEnd::clickDuringRunStartsSecondRunAfterIt()
         std::find_if(firstRunEight, seen.end(), [](const Transition &t) { return t.state == 1; });
     const double gap = secondRunOne->ms - firstRunEight->ms;
     QVERIFY2(gap > 750 && gap < 1250, qPrintable(QString("second run after %1 ms").arg(gap)));
+}
+
+// While the drawing waits out a pause the window still paints: the area shows its picture
+// again as soon as another window stops covering it, not only at the next step.
+void TestEndToEnd::coveredDuringPauseRepaints()
+{
+    Start(ProgramEnvironment());
+    const XWindow cover = probe->MakeCover();
+    probe->ClickButton();
+    QTRY_COMPARE_WITH_TIMEOUT(probe->State(), 2, 5000); // a pause has just begun
+    XMapRaised(probe->XDisplay(), cover);
+    probe->Flush();
+    QTRY_VERIFY_WITH_TIMEOUT(probe->State() != 2, 300);
+    XUnmapWindow(probe->XDisplay(), cover);
+    probe->Flush();
+    QTRY_COMPARE_WITH_TIMEOUT(probe->State(), 2, 300);
+    XDestroyWindow(probe->XDisplay(), cover);
 }
 
 // A window closed during a run closes when the run ends, and the program exits cleanly.

@@ -73,9 +73,7 @@ void TestSoak::twentyRunsUnderDisturbance()
     Display *display = probe.XDisplay();
     XWindowAttributes attributes;
     XGetWindowAttributes(display, probe.Window(), &attributes);
-    const XWindow cover =
-        XCreateSimpleWindow(display, DefaultRootWindow(display), attributes.x + 350,
-                            attributes.y + 250, 200, 120, 0, 0, 0x808080);
+    const XWindow cover = probe.MakeCover();
 
     QElapsedTimer clock;
     clock.start();

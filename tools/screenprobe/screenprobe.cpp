@@ -153,6 +153,13 @@ bool Probe::WindowPainted()
     return painted;
 }
 
+XWindow Probe::MakeCover()
+{
+    const QPoint at = ClientOrigin() + AreaOrigin + QPoint(40, 0);
+    return XCreateSimpleWindow(display, DefaultRootWindow(display), at.x(), at.y(), 200, 120, 0, 0,
+                               0x808080);
+}
+
 void Probe::Click(QPoint inClient)
 {
     const QPoint at = ClientOrigin() + inClient;

@@ -46,6 +46,10 @@ class Probe
     // button is.
     bool WindowPainted();
 
+    // A grey window of another client over most of the drawing area, not yet shown: map it
+    // to cover the area, unmap it to uncover.
+    XWindow MakeCover();
+
     void ClickButton();
     void ClickLink();
     // Asks the window to close, as a window manager does for its close box.
