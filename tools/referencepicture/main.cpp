@@ -2,6 +2,8 @@
 // lettered A to I, on the memo's cream. Run it with the output path to remake
 // resources/reference.png.
 
+#include "crossings.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -46,25 +48,12 @@ QPen RingPen(const QColor &color)
     return QPen(color, OutlineWidth, Qt::SolidLine, Qt::FlatCap);
 }
 
-// Of the two points where two rings' centre lines cross, the one further right.
-QPointF RightHandCrossing(QPointF a, QPointF b)
-{
-    const QPointF d = b - a;
-    const double distance = std::hypot(d.x(), d.y());
-    const double halfChord =
-        std::sqrt(CentreLineRadius * CentreLineRadius - distance * distance / 4);
-    const QPointF normal(-d.y() / distance, d.x() / distance);
-    const QPointF p = (a + b) / 2 + normal * halfChord;
-    const QPointF q = (a + b) / 2 - normal * halfChord;
-    return p.x() > q.x() ? p : q;
-}
-
 // Puts the upper ring back on top of the lower one at their right-hand crossing, with a short
 // arc of the upper ring centred there; at the other crossing the lower ring stays on top. The
 // arc is kept short because black's two lower crossings are only 18 degrees apart.
 void Overdraw(QPainter &painter, const Ring &upper, const Ring &lower)
 {
-    const QPointF v = RightHandCrossing(upper.centre, lower.centre) - upper.centre;
+    const QPointF v = Crossings(upper.centre, lower.centre, CentreLineRadius).first - upper.centre;
     const double degrees = qRadiansToDegrees(std::atan2(-v.y(), v.x()));
     const QRectF box(upper.centre - QPointF(CentreLineRadius, CentreLineRadius),
                      QSizeF(2 * CentreLineRadius, 2 * CentreLineRadius));
