@@ -3,6 +3,7 @@
 
 #include "drawsequence.h"
 #include "formsupport.h"
+#include "inputhold.h"
 #include "pause.h"
 #include "webaddress.h"
 
@@ -15,9 +16,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 
 TForm1::~TForm1() = default;
 
+// Input made during the run's pauses, and any other call of this handler, waits for the run.
 void TForm1::Button1Click()
 {
-    DrawRings(*ui->Image2, platform::Sleep);
+    platform::RunHoldingInput(*this, [this] { DrawRings(*ui->Image2, platform::Sleep); });
 }
 
 void TForm1::StaticText1Click()

@@ -1,20 +1,45 @@
 #include "formsupport.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr char StandInFamily[] = "Liberation Sans";
+
+} // namespace
+
 // "MS Sans Serif" is a Windows face. Liberation Sans (Debian's fonts-liberation, installed
-// with the program) has close metrics, so the memo's stored line breaks still fit.
+// with the program) has close metrics, so the memo's stored line breaks still fit. Without it
+// the text silently takes another face that wraps differently, so say why.
 void platform::UseStandInFonts()
 {
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("MS Sans Serif", StandInFamily);
+    if (!QFontDatabase::hasFamily(StandInFamily))
+        std::fprintf(stderr,
+                     "pentarc: the font %s is not installed, so the text may not fit its place; "
+                     "install it (fonts-liberation on Debian and Ubuntu)\n",
+                     StandInFamily);
 }
 
 // Set before the first show; a window manager that places windows itself may still move it.
+// A window larger than the area keeps its top-left corner, and so its title bar, inside it.
 void platform::CentreOnScreen(QWidget &window)
 {
-    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
-                                           window.screen()->availableGeometry()));
+    const QRect available = window.screen()->availableGeometry();
+    const QRect centred =
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), available);
+    if (centred.left() >= available.left() && centred.top() >= available.top()) {
+        window.setGeometry(centred);
+        return;
+    }
+    // Moved before it is shown, a window's position counts the frame a window manager adds.
+    window.move(std::max(centred.left(), available.left()),
+                std::max(centred.top(), available.top()));
 }

@@ -5,7 +5,8 @@
 
 // A label that stands for a web address and reports a click on it: a left-button press and
 // release both inside the label. With alignBottom set it keeps to its parent's bottom edge
-// at its own height and the parent's full width, as the parent is resized.
+// at its own height and the parent's full width, as the parent is resized. Its text colour
+// is kept readable on the window's background, whatever the desktop's theme.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -25,12 +26,14 @@ class LinkLabel : public QLabel
     void clicked();
 
   protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
   private:
     void FollowBottomEdge();
+    void KeepReadable();
 
     QUrl target;
     bool bottomAligned = false;

@@ -1,17 +1,14 @@
 #include "pause.h"
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
+// A local event loop, not a blocking sleep: the window must repaint when uncovered, and on
+// Wayland its frames are sent only while an event loop runs. QEventLoop::exec returns at once
+// after QCoreApplication::quit, so a closed program finishes a run without waiting.
 void platform::Sleep(int milliseconds)
 {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    // On xcb the input held back by the loop is handed over only when the dispatcher next
-    // wakes; without this it would wait for some unrelated event to arrive.
-    if (auto *dispatcher = QCoreApplication::eventDispatcher())
-        dispatcher->wakeUp();
+    loop.exec();
 }

@@ -2,8 +2,9 @@
 
 namespace platform {
 
-// Holds the caller for the given time. Input that arrives meanwhile stays queued, in order,
-// and is handled afterwards; painting and other window-system work go on.
+// Holds the caller for the given time while the program goes on serving its windows: painting,
+// the desktop's requests and timers, and input too, unless the caller holds it (inputhold.h).
+// Returns at once once the program is quitting, as after its last window was closed.
 void Sleep(int milliseconds);
 
 } // namespace platform

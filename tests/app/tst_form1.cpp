@@ -1,15 +1,20 @@
 #include "buildsettings.h"
+#include "contrast.h"
 #include "crossings.h"
+#include "formsupport.h"
 #include "pictureholder.h"
 #include "queuedinput.h"
 #include "recordingpause.h"
 #include "u_pentarc.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -42,6 +47,10 @@ class TestForm1 : public QObject
     void fonts_data();
     void fonts();
     void colours();
+    void linkReadableInAnyTheme_data();
+    void linkReadableInAnyTheme();
+    void placedInsideTheScreen_data();
+    void placedInsideTheScreen();
     void controlSettings();
     void focusStartsOnButton();
     void buttonRunsDrawing_data();
@@ -49,6 +58,8 @@ class TestForm1 : public QObject
     void tabMovesBetweenButtonAndMemo();
     void areaBlankBeforeFirstRun();
     void clickDuringRunStartsAnotherAfter();
+    void pressDuringRunRunsAfterIt_data();
+    void pressDuringRunRunsAfterIt();
     void linkLineFollowsBottomEdge_data();
     void linkLineFollowsBottomEdge();
 
@@ -198,10 +209,82 @@ void TestForm1::colours()
     QCOMPARE(window->palette().color(QPalette::Window), window->palette().color(QPalette::Button));
     QVERIFY(!window->testAttribute(Qt::WA_SetPalette));
     auto *memo = Control<QPlainTextEdit>("Memo1");
-    for (auto group : {QPalette::Active, QPalette::Inactive})
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
         QCOMPARE(memo->palette().color(group, QPalette::Base), cream);
+        QCOMPARE(memo->palette().color(group, QPalette::Text), QColor(Qt::black));
+    }
     auto *link = Control<QLabel>("StaticText1");
     QCOMPARE(link->palette().color(link->foregroundRole()), QColor(0, 0, 255));
+}
+
+void TestForm1::linkReadableInAnyTheme_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("link");
+    QTest::addColumn<QColor>("expected"); // invalid: any colour that reads
+
+    const QColor blue(0, 0, 255);
+    QTest::newRow("light theme: the form's blue") << QColor(239, 239, 239) << blue << blue;
+    QTest::newRow("white window: the form's blue") << QColor(Qt::white) << blue << blue;
+    QTest::newRow("dark theme: its own link colour")
+        << QColor(53, 53, 53) << QColor(138, 180, 248) << QColor(138, 180, 248);
+    QTest::newRow("dark theme, dark link colour: a lighter blue")
+        << QColor(53, 53, 53) << QColor(0, 0, 128) << QColor();
+    QTest::newRow("black window") << QColor(Qt::black) << blue << QColor();
+}
+
+// A contrast of 3 to 1 at least, by the WCAG formula, against the window behind the line.
+void TestForm1::linkReadableInAnyTheme()
+{
+    QFETCH(QColor, background);
+    QFETCH(QColor, link);
+    QFETCH(QColor, expected);
+
+    const QPalette before = QApplication::palette();
+    QPalette theme = before;
+    theme.setColor(QPalette::Window, background);
+    theme.setColor(QPalette::Link, link);
+    QApplication::setPalette(theme);
+    window = std::make_unique<TForm1>();
+    Show();
+    auto *line = Control<QLabel>("StaticText1");
+    const QColor shown = line->palette().color(line->foregroundRole());
+    QApplication::setPalette(before);
+
+    QVERIFY2(platform::ContrastRatio(shown, background) >= 3.0, qPrintable(shown.name()));
+    if (expected.isValid())
+        QCOMPARE(shown, expected);
+    else
+        QVERIFY2(shown.blue() > shown.red() && shown.blue() > shown.green(),
+                 qPrintable(shown.name()));
+}
+
+void TestForm1::placedInsideTheScreen_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("design size: centred") << QSize(559, 390);
+    QTest::newRow("taller than the screen") << QSize(559, 2000);
+    QTest::newRow("wider than the screen") << QSize(3000, 390);
+    QTest::newRow("larger both ways") << QSize(3000, 2000);
+}
+
+// Centred on the available area; a window too large for it keeps its top-left inside it.
+void TestForm1::placedInsideTheScreen()
+{
+    QFETCH(QSize, size);
+    const QRect available = window->screen()->availableGeometry();
+    window->resize(size);
+    platform::CentreOnScreen(*window);
+    const QPoint at = window->pos();
+    QVERIFY(available.contains(at));
+    for (auto [offset, room, length] :
+         {std::tuple{at.x() - available.x(), available.width(), size.width()},
+          std::tuple{at.y() - available.y(), available.height(), size.height()}}) {
+        if (length <= room)
+            QVERIFY(std::abs(2 * offset + length - room) <= 1);
+        else
+            QCOMPARE(offset, 0);
+    }
 }
 
 void TestForm1::controlSettings()
@@ -293,6 +376,36 @@ void TestForm1::clickDuringRunStartsAnotherAfter()
     recordingpause::Hook() = [button] {
         if (recordingpause::Calls().size() == 2)
             queuedinput::Click(button);
+    };
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(recordingpause::Calls().size(), size_t(8));
+    QTRY_COMPARE(recordingpause::Calls().size(), size_t(16));
+}
+
+void TestForm1::pressDuringRunRunsAfterIt_data()
+{
+    QTest::addColumn<bool>("assistive");
+    QTest::newRow("assistive technology's press action") << true;
+    QTest::newRow("QAbstractButton::click") << false;
+}
+
+// Not input, so nothing holds it: it reaches the handler during a pause, and must start its
+// run after the current one instead of inside it.
+void TestForm1::pressDuringRunRunsAfterIt()
+{
+    QFETCH(bool, assistive);
+    Show();
+    auto *button = Control<QPushButton>("Button1");
+    recordingpause::Hook() = [button, assistive] {
+        if (recordingpause::Calls().size() != 2)
+            return;
+        if (!assistive) {
+            button->click();
+            return;
+        }
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(access && access->actionInterface());
+        access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     };
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(recordingpause::Calls().size(), size_t(8));

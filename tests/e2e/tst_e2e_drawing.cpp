@@ -22,7 +22,7 @@ class TestEndToEnd : public QObject
     void oneRunShowsNineStatesASecondApart();
     void clickDuringRunStartsSecondRunAfterIt();
     void coveredDuringPauseRepaints();
-    void closeDuringRunClosesAfterIt();
+    void closeDuringRunClosesAtOnce();
     void linkWithNothingToOpenIt();
 
   private:
@@ -121,20 +121,23 @@ void TestEndToEnd::coveredDuringPauseRepaints()
     XDestroyWindow(probe->XDisplay(), cover);
 }
 
-// A window closed during a run closes when the run ends, and the program exits cleanly.
-void TestEndToEnd::closeDuringRunClosesAfterIt()
+// A window closed during a run, with clicks held behind the close, closes at once: the program
+// exits cleanly without finishing the run or starting the held ones.
+void TestEndToEnd::closeDuringRunClosesAtOnce()
 {
     Start(ProgramEnvironment());
     probe->ClickButton();
-    QTRY_COMPARE_WITH_TIMEOUT(probe->State(), 2, 5000);
-    probe->RequestClose();
+    QTRY_COMPARE_WITH_TIMEOUT(probe->State(), 1, 5000);
+    for (int i = 0; i < 3; ++i)
+        probe->ClickButton();
+    QTest::qWait(2500);
+    QCOMPARE(program.state(), QProcess::Running);
 
     QElapsedTimer clock;
     clock.start();
-    QTest::qWait(2500);
-    QCOMPARE(program.state(), QProcess::Running); // still drawing
-    QVERIFY(program.waitForFinished(8000));
-    QVERIFY2(clock.elapsed() > 5000, "closed before the run ended");
+    probe->RequestClose();
+    QVERIFY(program.waitForFinished(5000));
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString("exited after %1 ms").arg(clock.elapsed())));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 }

@@ -27,3 +27,9 @@ void queuedinput::Key(QWidget *widget, int key, const QString &text)
     WSI::handleKeyEvent<WSI::AsynchronousDelivery>(window, QEvent::KeyRelease, key, Qt::NoModifier,
                                                    text);
 }
+
+void queuedinput::Close(QWidget *widget)
+{
+    using WSI = QWindowSystemInterface;
+    WSI::handleCloseEvent<WSI::AsynchronousDelivery>(widget->window()->windowHandle());
+}

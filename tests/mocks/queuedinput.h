@@ -10,5 +10,7 @@ namespace queuedinput {
 
 void Click(QWidget *widget, QPoint at = QPoint(-1, -1)); // -1, -1: the widget's centre
 void Key(QWidget *widget, int key, const QString &text);
+// The desktop's request to close the widget's window, as its close box makes it.
+void Close(QWidget *widget);
 
 } // namespace queuedinput

@@ -1,45 +1,22 @@
 #include "paintcounter.h"
 #include "pause.h"
-#include "queuedinput.h"
 
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QVBoxLayout>
 
-// The pause holds the drawing without freezing the window: input waits, in order, until it
-// ends; timers and painting go on.
+// The pause holds the drawing without freezing the window: timers and painting go on, and a
+// program that is quitting is not kept waiting.
 class TestPause : public QObject
 {
     Q_OBJECT
 
   private slots:
-    void init();
     void lastsAtLeastItsTime();
-    void inputWaitsUntilTheEnd();
-    void keysKeepTheirOrder();
     void paintingGoesOn();
-
-  private:
-    std::unique_ptr<QWidget> window;
-    QPushButton *button = nullptr;
-    QLineEdit *edit = nullptr;
+    void returnsAtOnceWhenQuitting();
 };
-
-void TestPause::init()
-{
-    window = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(window.get());
-    button = new QPushButton("Press", window.get());
-    edit = new QLineEdit(window.get());
-    layout->addWidget(button);
-    layout->addWidget(edit);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-}
 
 void TestPause::lastsAtLeastItsTime()
 {
@@ -49,36 +26,31 @@ void TestPause::lastsAtLeastItsTime()
     QVERIFY(clock.elapsed() >= 120);
 }
 
-void TestPause::inputWaitsUntilTheEnd()
-{
-    QSignalSpy clicks(button, &QPushButton::clicked);
-    QTimer::singleShot(10, this, [this] { queuedinput::Click(button); });
-    platform::Sleep(150);
-    QCOMPARE(clicks.count(), 0);
-    QTRY_COMPARE(clicks.count(), 1);
-}
-
-void TestPause::keysKeepTheirOrder()
-{
-    edit->setFocus();
-    QTimer::singleShot(10, this, [this] {
-        queuedinput::Key(edit, Qt::Key_A, "a");
-        queuedinput::Key(edit, Qt::Key_B, "b");
-        queuedinput::Key(edit, Qt::Key_C, "c");
-    });
-    platform::Sleep(150);
-    QCOMPARE(edit->text(), QString());
-    QTRY_COMPARE(edit->text(), QString("abc"));
-}
-
 void TestPause::paintingGoesOn()
 {
+    QPushButton button("Press");
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
     PaintCounter counter;
-    QCoreApplication::processEvents();
-    button->installEventFilter(&counter);
-    QTimer::singleShot(10, this, [this] { button->update(); });
+    button.installEventFilter(&counter);
+    QTimer::singleShot(10, &button, [&button] { button.update(); });
     platform::Sleep(150);
     QVERIFY(counter.paints > 0);
+}
+
+// Quitting ends the application's event loop with every loop nested in it: the pause that
+// was waiting, and each later one, return at once instead of after their full time.
+void TestPause::returnsAtOnceWhenQuitting()
+{
+    QElapsedTimer clock;
+    QTimer::singleShot(0, this, [&clock] {
+        clock.start();
+        QTimer::singleShot(50, qApp, &QCoreApplication::quit);
+        platform::Sleep(60000);
+        platform::Sleep(60000);
+    });
+    QCoreApplication::exec();
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_MAIN(TestPause)

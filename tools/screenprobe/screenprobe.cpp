@@ -74,7 +74,71 @@ int IgnoreError(Display *, XErrorEvent *)
 
 } // namespace
 
-Probe::Probe() : display(XOpenDisplay(nullptr))
+VirtualDisplay::VirtualDisplay(QSize screen)
+{
+    // -displayfd: the server picks a free display and prints its number when it is ready.
+    const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
+    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp", "-noreset"});
+    if (!server.waitForStarted())
+        return;
+    QByteArray number;
+    QElapsedTimer clock;
+    clock.start();
+    while (!number.endsWith('\n') && clock.elapsed() < 10000 && server.waitForReadyRead(10000))
+        number += server.readAllStandardOutput();
+    if (number.trimmed().isEmpty())
+        return;
+    name = ":" + number.trimmed();
+}
+
+VirtualDisplay::~VirtualDisplay()
+{
+    for (QProcess *process : {&windowManager, &server}) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->terminate();
+        if (!process->waitForFinished(3000)) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+}
+
+bool VirtualDisplay::StartWindowManager()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", QString::fromLatin1(name));
+    windowManager.setProcessEnvironment(environment);
+    windowManager.start("openbox", {"--sm-disable"});
+    if (!windowManager.waitForStarted())
+        return false;
+    Display *display = XOpenDisplay(name.constData());
+    if (!display)
+        return false;
+    // A window manager announces itself on the root window once it has taken the screen.
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    bool managed = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!managed && clock.elapsed() < 10000) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char *data = nullptr;
+        managed =
+            XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                               AnyPropertyType, &type, &format, &items, &after, &data) == Success &&
+            items > 0;
+        XFree(data);
+        if (!managed)
+            QThread::msleep(20);
+    }
+    XCloseDisplay(display);
+    return managed;
+}
+
+Probe::Probe(const QByteArray &displayName)
+    : display(XOpenDisplay(displayName.isEmpty() ? nullptr : displayName.constData()))
 {
     XSetErrorHandler(IgnoreError);
 }
@@ -85,22 +149,37 @@ Probe::~Probe()
         XCloseDisplay(display);
 }
 
-bool Probe::FindWindow(const QByteArray &title)
+namespace {
+
+// The viewable window with this title, among `parent`'s children or, where a window manager
+// has framed them, their children.
+XWindow FindTitled(Display *display, XWindow parent, const QByteArray &title, int depth)
 {
-    ::Window root = 0, parent = 0, *children = nullptr;
+    ::Window root = 0, up = 0, *children = nullptr;
     unsigned count = 0;
-    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
-    window = 0;
-    for (unsigned i = 0; i < count && !window; ++i) {
+    if (!XQueryTree(display, parent, &root, &up, &children, &count))
+        return 0;
+    XWindow found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
         char *name = nullptr;
         XWindowAttributes attributes;
         if (XFetchName(display, children[i], &name) && QByteArray(name) == title &&
             XGetWindowAttributes(display, children[i], &attributes) &&
             attributes.map_state == IsViewable)
-            window = children[i];
+            found = children[i];
         XFree(name);
+        if (!found && depth > 0)
+            found = FindTitled(display, children[i], title, depth - 1);
     }
     XFree(children);
+    return found;
+}
+
+} // namespace
+
+bool Probe::FindWindow(const QByteArray &title)
+{
+    window = FindTitled(display, DefaultRootWindow(display), title, 2);
     return window != 0;
 }
 
@@ -110,6 +189,56 @@ QPoint Probe::ClientOrigin()
     ::Window child = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
     return QPoint(x, y);
+}
+
+QRect Probe::FrameGeometry()
+{
+    // The frame is the window's ancestor just below the root; without a manager, the window.
+    XWindow frame = window;
+    for (;;) {
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, frame, &root, &parent, &children, &count))
+            break;
+        XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        frame = parent;
+    }
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, frame, &attributes))
+        return {};
+    int x = 0, y = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(display, frame, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return QRect(x, y, attributes.width, attributes.height);
+}
+
+unsigned Probe::ScreenPixel(QPoint at)
+{
+    XImage *pixel =
+        XGetImage(display, DefaultRootWindow(display), at.x(), at.y(), 1, 1, AllPlanes, ZPixmap);
+    if (!pixel)
+        return 0;
+    const auto rgb = unsigned(XGetPixel(pixel, 0, 0) & 0xffffff);
+    XDestroyImage(pixel);
+    return rgb;
+}
+
+QList<unsigned> Probe::ClientPixels(const QRect &inClient)
+{
+    const QPoint at = ClientOrigin() + inClient.topLeft();
+    XImage *image =
+        XGetImage(display, DefaultRootWindow(display), at.x(), at.y(), unsigned(inClient.width()),
+                  unsigned(inClient.height()), AllPlanes, ZPixmap);
+    QList<unsigned> pixels;
+    if (!image)
+        return pixels;
+    for (int y = 0; y < inClient.height(); ++y)
+        for (int x = 0; x < inClient.width(); ++x)
+            pixels << unsigned(XGetPixel(image, x, y) & 0xffffff);
+    XDestroyImage(image);
+    return pixels;
 }
 
 int Probe::State()
@@ -127,30 +256,12 @@ int Probe::State()
 
 QList<unsigned> Probe::AreaPixels()
 {
-    const QPoint at = ClientOrigin() + AreaOrigin;
-    XImage *area =
-        XGetImage(display, DefaultRootWindow(display), at.x(), at.y(), unsigned(AreaSize.width()),
-                  unsigned(AreaSize.height()), AllPlanes, ZPixmap);
-    QList<unsigned> pixels;
-    if (!area)
-        return pixels;
-    for (int y = 0; y < AreaSize.height(); ++y)
-        for (int x = 0; x < AreaSize.width(); ++x)
-            pixels << unsigned(XGetPixel(area, x, y) & 0xffffff);
-    XDestroyImage(area);
-    return pixels;
+    return ClientPixels(QRect(AreaOrigin, AreaSize));
 }
 
 bool Probe::WindowPainted()
 {
-    const QPoint at = ClientOrigin() + ButtonCentre;
-    XImage *pixel =
-        XGetImage(display, DefaultRootWindow(display), at.x(), at.y(), 1, 1, AllPlanes, ZPixmap);
-    if (!pixel)
-        return false;
-    const bool painted = (XGetPixel(pixel, 0, 0) & 0xffffff) != 0;
-    XDestroyImage(pixel);
-    return painted;
+    return ScreenPixel(ClientOrigin() + ButtonCentre) != 0;
 }
 
 XWindow Probe::MakeCover()
@@ -192,6 +303,18 @@ void Probe::RequestClose()
     XFlush(display);
 }
 
+void Probe::PressKeys(const QList<QByteArray> &keysyms)
+{
+    QList<unsigned> codes;
+    for (const QByteArray &name : keysyms)
+        codes << XKeysymToKeycode(display, XStringToKeysym(name.constData()));
+    for (unsigned code : codes)
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+        XTestFakeKeyEvent(display, *code, False, CurrentTime);
+    XFlush(display);
+}
+
 void Probe::Flush()
 {
     XFlush(display);
@@ -230,9 +353,11 @@ QList<int> States(const QList<Transition> &transitions)
     return states;
 }
 
-QProcessEnvironment ProgramEnvironment()
+QProcessEnvironment ProgramEnvironment(const QByteArray &displayName)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!displayName.isEmpty())
+        environment.insert("DISPLAY", QString::fromLatin1(displayName));
     environment.remove("QT_QPA_PLATFORM");
     environment.remove("QT_SCALE_FACTOR");
     return environment;

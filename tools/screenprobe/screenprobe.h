@@ -2,7 +2,10 @@
 
 #include <QList>
 #include <QPoint>
+#include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
+#include <QSize>
 
 #include <functional>
 
@@ -23,16 +26,39 @@ struct Transition
     double ms; // since the watch began
 };
 
+// An X server of a test's own (Xvfb) on the first free display, with a screen of the given
+// size; optionally with a window manager (openbox). Both end with it.
+class VirtualDisplay
+{
+  public:
+    explicit VirtualDisplay(QSize screen = QSize(1024, 768));
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay &) = delete;
+    VirtualDisplay &operator=(const VirtualDisplay &) = delete;
+
+    bool Started() const { return !name.isEmpty(); }
+    QByteArray Name() const { return name; } // ":N"
+    // Starts openbox and waits until it manages the screen; true once it does.
+    bool StartWindowManager();
+
+  private:
+    QProcess server;
+    QProcess windowManager;
+    QByteArray name;
+};
+
 class Probe
 {
   public:
-    Probe();
+    // On the display named, or the one DISPLAY names.
+    explicit Probe(const QByteArray &displayName = {});
     ~Probe();
     Probe(const Probe &) = delete;
     Probe &operator=(const Probe &) = delete;
 
     bool Connected() const { return display != nullptr; }
-    // Looks for the visible top-level window with this title; true once found.
+    // Looks for the visible top-level window with this title, framed by a window manager or
+    // not; true once found.
     bool FindWindow(const QByteArray &title = "Pentarc");
     XWindow Window() const { return window; }
     Display *XDisplay() const { return display; }
@@ -50,10 +76,20 @@ class Probe
     // to cover the area, unmap it to uncover.
     XWindow MakeCover();
 
+    // Where the window's client area and, with a window manager, its frame are on the screen.
+    QPoint ClientOrigin();
+    QRect FrameGeometry();
+    // The colour of a pixel of the screen, as 0xRRGGBB.
+    unsigned ScreenPixel(QPoint at);
+    // The client area's pixels in the rectangle, as 0xRRGGBB, row by row.
+    QList<unsigned> ClientPixels(const QRect &inClient);
+
     void ClickButton();
     void ClickLink();
     // Asks the window to close, as a window manager does for its close box.
     void RequestClose();
+    // Presses and releases the keys in turn, then releases them in reverse: {"Alt_L", "F4"}.
+    void PressKeys(const QList<QByteArray> &keysyms);
     void Flush();
 
     // Watches the drawing area until it has shown Finished for stableMs, or timeoutMs pass;
@@ -64,7 +100,6 @@ class Probe
 
   private:
     void Click(QPoint inClient);
-    QPoint ClientOrigin();
 
     Display *display = nullptr;
     XWindow window = 0;
@@ -72,8 +107,8 @@ class Probe
 
 QList<int> States(const QList<Transition> &transitions);
 
-// This process's environment for starting the program on the same X display: without the
-// offscreen platform or scale factor that a test run may carry.
-QProcessEnvironment ProgramEnvironment();
+// This process's environment for starting the program on the same X display, or on the one
+// named: without the offscreen platform or scale factor that a test run may carry.
+QProcessEnvironment ProgramEnvironment(const QByteArray &displayName = {});
 
 } // namespace screenprobe

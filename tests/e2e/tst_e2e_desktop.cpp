@@ -1,0 +1,166 @@
+// The real program on desktops as users have them: under a window manager and with none, on a
+// small screen, without its font, in a dark theme. Each case starts its own X server.
+
+#include "contrast.h"
+#include "screenprobe.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace screenprobe;
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void cleanup();
+    void altF4MidRunUnderWindowManager();
+    void spaceAtStartWithNoWindowManager();
+    void largerThanScreenStaysOnIt_data();
+    void largerThanScreenStaysOnIt();
+    void missingFontIsNamed();
+    void readableInDarkTheme();
+
+  private:
+    // Starts the program on its own display, with these variables set; with `windowManager`,
+    // under openbox.
+    void Start(QSize screen, bool windowManager, const QMap<QString, QString> &variables = {});
+
+    std::unique_ptr<VirtualDisplay> display;
+    std::unique_ptr<Probe> probe;
+    QProcess program;
+};
+
+void TestDesktop::Start(QSize screen, bool windowManager, const QMap<QString, QString> &variables)
+{
+    display = std::make_unique<VirtualDisplay>(screen);
+    QVERIFY2(display->Started(), "Xvfb did not start");
+    if (windowManager)
+        QVERIFY2(display->StartWindowManager(), "openbox did not start");
+    probe = std::make_unique<Probe>(display->Name());
+    QVERIFY(probe->Connected());
+    QProcessEnvironment environment = ProgramEnvironment(display->Name());
+    for (auto variable = variables.begin(); variable != variables.end(); ++variable)
+        environment.insert(variable.key(), variable.value());
+    program.setProcessEnvironment(environment);
+    program.start(PENTARC_EXECUTABLE, {});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(probe->FindWindow(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(probe->WindowPainted(), 5000);
+}
+
+void TestDesktop::cleanup()
+{
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+    }
+    probe.reset();
+    display.reset();
+}
+
+void TestDesktop::altF4MidRunUnderWindowManager()
+{
+    Start({1024, 768}, true);
+    probe->ClickButton();
+    QTRY_COMPARE_WITH_TIMEOUT(probe->State(), 1, 5000);
+    for (int i = 0; i < 3; ++i)
+        probe->ClickButton();
+    QTest::qWait(2500);
+    QCOMPARE(program.state(), QProcess::Running);
+
+    QElapsedTimer clock;
+    clock.start();
+    probe->PressKeys({"Alt_L", "F4"});
+    QVERIFY(program.waitForFinished(5000));
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString("exited after %1 ms").arg(clock.elapsed())));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+// Nothing gives the window the keyboard but the program itself.
+void TestDesktop::spaceAtStartWithNoWindowManager()
+{
+    Start({1024, 768}, false);
+    QCOMPARE(probe->State(), Blank);
+    probe->PressKeys({"space"});
+    QTRY_COMPARE_WITH_TIMEOUT(probe->State(), 1, 3000);
+}
+
+void TestDesktop::largerThanScreenStaysOnIt_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("no window manager") << false;
+    QTest::newRow("openbox") << true;
+}
+
+void TestDesktop::largerThanScreenStaysOnIt()
+{
+    QFETCH(bool, windowManager);
+    Start({400, 300}, windowManager);
+    const QRect frame = probe->FrameGeometry();
+    QVERIFY2(frame.left() >= 0 && frame.top() >= 0,
+             qPrintable(QString("frame at %1,%2").arg(frame.left()).arg(frame.top())));
+}
+
+void TestDesktop::missingFontIsNamed()
+{
+    QTemporaryDir fonts;
+    QFile config(fonts.filePath("fonts.conf"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                 "<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>" +
+                 fonts.path().toUtf8() + "</cachedir></fontconfig>\n");
+    config.close();
+
+    Start({1024, 768}, false, {{"FONTCONFIG_FILE", config.fileName()}});
+    QTest::qWait(300);
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(errors.contains("Liberation Sans") && errors.contains("fonts-liberation"),
+             qPrintable(errors));
+    QCOMPARE(program.state(), QProcess::Running);
+}
+
+namespace {
+
+// The pixel that stands out most from `background` among `pixels`.
+unsigned MostDistinct(const QList<unsigned> &pixels, unsigned background)
+{
+    unsigned best = background;
+    double bestRatio = 1;
+    for (unsigned pixel : pixels) {
+        const double ratio = platform::ContrastRatio(QColor(pixel), QColor(background));
+        if (ratio > bestRatio) {
+            bestRatio = ratio;
+            best = pixel;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+// The memo's text reads dark on its cream; the credit line reaches 3:1 on the dark window.
+void TestDesktop::readableInDarkTheme()
+{
+    Start({1024, 768}, false, {{"QT_QPA_PLATFORMTHEME", "gtk3"}, {"GTK_THEME", "Adwaita:dark"}});
+    QTest::qWait(300);
+
+    const unsigned window = probe->ScreenPixel(probe->ClientOrigin() + QPoint(270, 200));
+    QVERIFY2(qGray(window) < 100, qPrintable(QString::number(window, 16))); // the theme took
+
+    const unsigned cream = 0xffffdd;
+    const unsigned text = MostDistinct(probe->ClientPixels({20, 20, 220, 100}), cream);
+    QVERIFY2(qGray(text) < 60, qPrintable(QString::number(text, 16)));
+
+    const unsigned link = MostDistinct(probe->ClientPixels({0, 370, 559, 20}), window);
+    const double ratio = platform::ContrastRatio(QColor(link), QColor(window));
+    QVERIFY2(ratio >= 3.0,
+             qPrintable(QString("%1 on %2: %3").arg(link, 0, 16).arg(window, 0, 16).arg(ratio)));
+}
+
+QTEST_GUILESS_MAIN(TestDesktop)
+#include "tst_e2e_desktop.moc"

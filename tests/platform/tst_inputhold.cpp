@@ -1,0 +1,178 @@
+#include "inputhold.h"
+#include "pause.h"
+#include "queuedinput.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+// A run holds the user's input until it ends, in order, across runs that held input starts;
+// a close goes through at once and drops what is held; a run never nests in another.
+class TestInputHold : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void clickWaitsForTheRun();
+    void keysKeepTheirOrder();
+    void clicksKeepTheirPlaces();
+    void heldClickStartsRunThatHoldsTheRest();
+    void callDuringRunRunsAfterIt();
+    void callDuringRunKeepsItsPlaceAmongInput();
+    void callForOwnerGoneIsDropped();
+    void closeGoesThroughAndDropsHeldInput();
+    void directEventsPass();
+
+  private:
+    // Runs `during` 10 ms into a run of one pause, from within the pause.
+    void Run(const std::function<void()> &during, int pauseMs = 150);
+
+    std::unique_ptr<QWidget> window;
+    QPushButton *button = nullptr;
+    QLineEdit *edit = nullptr;
+    QStringList log;
+};
+
+void TestInputHold::init()
+{
+    log.clear();
+    window = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(window.get());
+    button = new QPushButton("Press", window.get());
+    button->setFocusPolicy(Qt::NoFocus); // keys go on to the edit after a click
+    edit = new QLineEdit(window.get());
+    layout->addWidget(button);
+    layout->addWidget(edit);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    edit->setFocus();
+}
+
+void TestInputHold::cleanup()
+{
+    window.reset();
+}
+
+void TestInputHold::Run(const std::function<void()> &during, int pauseMs)
+{
+    platform::RunHoldingInput(*window, [&] {
+        log << "run";
+        QTimer::singleShot(10, window.get(), during);
+        platform::Sleep(pauseMs);
+        log << "end " + edit->text();
+    });
+}
+
+void TestInputHold::clickWaitsForTheRun()
+{
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    Run([this] { queuedinput::Click(button); });
+    QCOMPARE(clicks.count(), 0);
+    QTRY_COMPARE(clicks.count(), 1);
+}
+
+void TestInputHold::keysKeepTheirOrder()
+{
+    Run([this] {
+        queuedinput::Key(edit, Qt::Key_A, "a");
+        queuedinput::Key(edit, Qt::Key_B, "b");
+        queuedinput::Key(edit, Qt::Key_C, "c");
+    });
+    QCOMPARE(log, QStringList({"run", "end "}));
+    QTRY_COMPARE(edit->text(), QString("abc"));
+}
+
+// Qt's pointer events share their point with the device: a held click must not take the
+// place of the pointer events that came after it.
+void TestInputHold::clicksKeepTheirPlaces()
+{
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    Run([this] {
+        queuedinput::Click(button);
+        queuedinput::Click(window.get(), QPoint(1, 1));
+        queuedinput::Click(button);
+        queuedinput::Click(window.get(), QPoint(1, 1));
+    });
+    QTRY_COMPARE(clicks.count(), 2);
+    QTest::qWait(20);
+    QCOMPARE(clicks.count(), 2);
+}
+
+// The click, replayed, starts a second run while the keys typed after it are still queued:
+// they must wait for that run too.
+void TestInputHold::heldClickStartsRunThatHoldsTheRest()
+{
+    connect(button, &QPushButton::clicked, this, [this] { Run([] {}); });
+    Run([this] {
+        queuedinput::Click(button);
+        queuedinput::Key(edit, Qt::Key_X, "x");
+    });
+    QTRY_COMPARE(edit->text(), QString("x"));
+    QCOMPARE(log, QStringList({"run", "end ", "run", "end "}));
+}
+
+void TestInputHold::callDuringRunRunsAfterIt()
+{
+    Run([this] { platform::RunHoldingInput(*window, [this] { log << "second"; }); });
+    QCOMPARE(log, QStringList({"run", "end "}));
+    QTRY_COMPARE(log, QStringList({"run", "end ", "second"}));
+}
+
+void TestInputHold::callDuringRunKeepsItsPlaceAmongInput()
+{
+    // Queued input reaches the hold when the window system's queue is next served.
+    Run([this] {
+        queuedinput::Key(edit, Qt::Key_A, "a");
+        QTimer::singleShot(20, window.get(), [this] {
+            platform::RunHoldingInput(*window, [this] { log << "second " + edit->text(); });
+            queuedinput::Key(edit, Qt::Key_B, "b");
+        });
+    });
+    QTRY_COMPARE(edit->text(), QString("ab"));
+    QCOMPARE(log, QStringList({"run", "end ", "second a"}));
+}
+
+void TestInputHold::callForOwnerGoneIsDropped()
+{
+    auto owner = std::make_unique<QObject>();
+    Run([&] {
+        platform::RunHoldingInput(*owner, [this] { log << "second"; });
+        owner.reset();
+    });
+    QTest::qWait(50);
+    QCOMPARE(log, QStringList({"run", "end "}));
+}
+
+// A closed window must not take the clicks and keys made before the close, nor start a run.
+void TestInputHold::closeGoesThroughAndDropsHeldInput()
+{
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    Run([this] {
+        queuedinput::Click(button);
+        queuedinput::Key(edit, Qt::Key_A, "a");
+        platform::RunHoldingInput(*window, [this] { log << "second"; });
+        queuedinput::Close(window.get());
+        QTimer::singleShot(20, window.get(),
+                           [this] { log << "visible " + QString::number(window->isVisible()); });
+        queuedinput::Key(edit, Qt::Key_B, "b");
+    });
+    QTest::qWait(50);
+    QCOMPARE(log, QStringList({"run", "visible 0", "end "}));
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(edit->text(), QString());
+}
+
+// Events sent to a widget itself are the program's own doing, not held input.
+void TestInputHold::directEventsPass()
+{
+    Run([this] { QTest::keyClicks(edit, "ab"); });
+    QCOMPARE(log, QStringList({"run", "end ab"}));
+}
+
+QTEST_MAIN(TestInputHold)
+#include "tst_inputhold.moc"
