@@ -22,7 +22,8 @@ void TForm1::Button1Click()
     platform::RunHoldingInput(*this, [this] { DrawRings(*ui->Image2, platform::Sleep); });
 }
 
+// Clicks wait for a run as input; an assistive-technology press of the line waits too.
 void TForm1::StaticText1Click()
 {
-    platform::OpenWebAddress(ui->StaticText1->address());
+    platform::AfterRun(*this, [this] { platform::OpenWebAddress(ui->StaticText1->address()); });
 }

@@ -158,15 +158,33 @@ bool InputHold::eventFilter(QObject *receiver, QEvent *event)
 
 } // namespace
 
+namespace {
+
+// Waits for the current run, if there is one, to call `call` after it; false if there is none.
+bool DeferredBehindRun(QObject &owner, const std::function<void()> &call)
+{
+    InputHold *hold = InputHold::Current();
+    if (!hold)
+        return false;
+    hold->Defer([owner = QPointer<QObject>(&owner), call] {
+        if (owner)
+            call();
+    });
+    return true;
+}
+
+} // namespace
+
 void platform::RunHoldingInput(QObject &owner, const std::function<void()> &run)
 {
-    if (InputHold *hold = InputHold::Current()) {
-        hold->Defer([owner = QPointer<QObject>(&owner), run] {
-            if (owner)
-                RunHoldingInput(*owner, run);
-        });
+    if (DeferredBehindRun(owner, [&owner, run] { RunHoldingInput(owner, run); }))
         return;
-    }
     InputHold hold;
     run();
+}
+
+void platform::AfterRun(QObject &owner, const std::function<void()> &call)
+{
+    if (!DeferredBehindRun(owner, call))
+        call();
 }

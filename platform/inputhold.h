@@ -14,4 +14,8 @@ namespace platform {
 // `owner` has gone by then.
 void RunHoldingInput(QObject &owner, const std::function<void()> &run);
 
+// Calls `call` now or, while a run is going on, once it ends, in order with the held input, as
+// held input would act: for what acts on the user's behalf without being input to a window.
+void AfterRun(QObject &owner, const std::function<void()> &call);
+
 } // namespace platform

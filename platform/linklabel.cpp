@@ -2,10 +2,57 @@
 
 #include "contrast.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
+
+namespace {
+
+// What assistive technology sees: a link, named by its text, that it can follow with the
+// press action exactly as a click follows it. It takes no focus, so it offers nothing else.
+class LinkAccessible : public QAccessibleWidget
+{
+  public:
+    explicit LinkAccessible(LinkLabel *link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto *link = static_cast<const LinkLabel *>(widget());
+        if (kind == QAccessible::Name)
+            return link->text();
+        if (kind == QAccessible::Value)
+            return link->address().toString();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            emit static_cast<LinkLabel *>(widget())->clicked();
+    }
+};
+
+QAccessibleInterface *MakeLinkAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("LinkLabel") && object && object->isWidgetType())
+        return new LinkAccessible(static_cast<LinkLabel *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 LinkLabel::LinkLabel(QWidget *parent) : QLabel(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(MakeLinkAccessible), true);
+    Q_UNUSED(accessible)
     if (parent)
         parent->installEventFilter(this);
 }

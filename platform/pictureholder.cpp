@@ -1,8 +1,25 @@
 #include "pictureholder.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
-PictureHolder::PictureHolder(QWidget *parent) : QWidget(parent) {}
+namespace {
+
+// To assistive technology the area is a picture, not an empty filler.
+QAccessibleInterface *MakeGraphicAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PictureHolder") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+PictureHolder::PictureHolder(QWidget *parent) : QWidget(parent)
+{
+    static const bool accessible = (QAccessible::installFactory(MakeGraphicAccessible), true);
+    Q_UNUSED(accessible)
+}
 
 PictureHolder::~PictureHolder() = default;
 

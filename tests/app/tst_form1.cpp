@@ -76,6 +76,12 @@ class TestForm1 : public QObject
     void linkClickDuringRunOpensAfter();
     void linkWithNothingToOpenIt();
 
+    void accessibleControls_data();
+    void accessibleControls();
+    void accessiblePressFollowsLink_data();
+    void accessiblePressFollowsLink();
+    void accessiblePressOfLinkDuringRunWaits();
+
   private:
     template <typename T> T *Control(const char *name) const
     {
@@ -132,7 +138,6 @@ void TestForm1::windowAsLoaded()
     QCOMPARE(window->windowTitle(), QString("Pentarc"));
     QCOMPARE(window->size(), QSize(559, 390));
     QVERIFY(window->isWindow());
-    QVERIFY(!window->windowIcon().isNull());
 }
 
 void TestForm1::controlsInCreationOrder()
@@ -618,6 +623,76 @@ void TestForm1::linkWithNothingToOpenIt()
     QTest::mouseClick(Control<QWidget>("Button1"), Qt::LeftButton);
     QCOMPARE(recordingpause::Calls().size(), size_t(8));
     CatchAddresses();
+}
+
+void TestForm1::accessibleControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+
+    QTest::newRow("reference picture") << "Image1" << int(QAccessible::Graphic);
+    QTest::newRow("drawing area") << "Image2" << int(QAccessible::Graphic);
+    QTest::newRow("button") << "Button1" << int(QAccessible::Button);
+    QTest::newRow("link line") << "StaticText1" << int(QAccessible::Link);
+    QTest::newRow("memo") << "Memo1" << int(QAccessible::EditableText);
+}
+
+// What a screen reader is told of each control: what it is, and a name that says what for.
+void TestForm1::accessibleControls()
+{
+    QFETCH(QString, name);
+    QFETCH(int, role);
+
+    Show();
+    QAccessibleInterface *access =
+        QAccessible::queryAccessibleInterface(Control<QWidget>(qPrintable(name)));
+    QVERIFY(access);
+    QCOMPARE(int(access->role()), role);
+    QVERIFY2(access->text(QAccessible::Name).size() > 3,
+             qPrintable(access->text(QAccessible::Name)));
+    if (name.startsWith("Image") || name == "Memo1")
+        QVERIFY(!access->text(QAccessible::Description).isEmpty());
+}
+
+void TestForm1::accessiblePressFollowsLink_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::newRow("one press") << 1;
+    QTest::newRow("two presses") << 2;
+}
+
+void TestForm1::accessiblePressFollowsLink()
+{
+    QFETCH(int, presses);
+    Show();
+    QAccessibleInterface *access =
+        QAccessible::queryAccessibleInterface(Control<QWidget>("StaticText1"));
+    QVERIFY(access && access->actionInterface());
+    QCOMPARE(access->actionInterface()->actionNames(),
+             QStringList({QAccessibleActionInterface::pressAction()}));
+    QVERIFY(access->state().linked);
+    QVERIFY(!access->state().focusable);
+    QCOMPARE(access->text(QAccessible::Value), QString(PENTARC_ADDRESS));
+    for (int i = 0; i < presses; ++i)
+        access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(catcher.requests, QList<QUrl>(presses, QUrl(PENTARC_ADDRESS)));
+}
+
+void TestForm1::accessiblePressOfLinkDuringRunWaits()
+{
+    Show();
+    QAccessibleInterface *access =
+        QAccessible::queryAccessibleInterface(Control<QWidget>("StaticText1"));
+    QList<qsizetype> seenDuringRun;
+    recordingpause::Hook() = [&] {
+        if (recordingpause::Calls().size() == 1)
+            access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        seenDuringRun << catcher.requests.size();
+    };
+    QTest::mouseClick(Control<QWidget>("Button1"), Qt::LeftButton);
+    QCOMPARE(seenDuringRun, QList<qsizetype>(8, 0));
+    QTRY_COMPARE(catcher.requests.size(), 1);
+    QCOMPARE(catcher.requests.first(), QUrl(PENTARC_ADDRESS));
 }
 
 QTEST_MAIN(TestForm1)

@@ -23,6 +23,7 @@ class TestDesktop : public QObject
     void largerThanScreenStaysOnIt();
     void missingFontIsNamed();
     void readableInDarkTheme();
+    void matchedToItsLauncher();
 
   private:
     // Starts the program on its own display, with these variables set; with `windowManager`,
@@ -160,6 +161,20 @@ void TestDesktop::readableInDarkTheme()
     const double ratio = platform::ContrastRatio(QColor(link), QColor(window));
     QVERIFY2(ratio >= 3.0,
              qPrintable(QString("%1 on %2: %3").arg(link, 0, 16).arg(window, 0, 16).arg(ratio)));
+}
+
+// The desktop entry names the window's class, and the window offers its icon at every size.
+void TestDesktop::matchedToItsLauncher()
+{
+    Start({1024, 768}, false);
+    QFile entry(PENTARC_DESKTOP_ENTRY);
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+    QCOMPARE(lines.filter("StartupWMClass="),
+             QStringList("StartupWMClass=" + QString::fromUtf8(probe->WindowClass())));
+    const QList<QSize> sizes = probe->IconSizes();
+    for (int size : {16, 32, 48, 256})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
 }
 
 QTEST_GUILESS_MAIN(TestDesktop)

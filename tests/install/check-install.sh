@@ -10,7 +10,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 id=org.example.pentarc
 for file in bin/pentarc share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
-    share/icons/hicolor/256x256/apps/$id.png; do
+    share/icons/hicolor/256x256/apps/$id.png share/doc/pentarc/copyright \
+    share/doc/pentarc/changelog.gz share/man/man1/pentarc.1.gz; do
     [ -e "$prefix/$file" ] || { echo "missing: $file"; exit 1; }
 done
 [ -x "$prefix/bin/pentarc" ] || { echo "bin/pentarc is not executable"; exit 1; }
@@ -18,4 +19,10 @@ done
 out=$(desktop-file-validate "$prefix/share/applications/$id.desktop" 2>&1)
 [ -z "$out" ] || { echo "$out"; exit 1; }
 appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+grep -q '<project_license>MIT</project_license>' "$prefix/share/metainfo/$id.metainfo.xml" ||
+    { echo "metainfo: not MIT"; exit 1; }
+# The launcher knows the window by its X11 class, which is the application's name.
+for line in StartupNotify=true StartupWMClass=Pentarc; do
+    grep -qx "$line" "$prefix/share/applications/$id.desktop" || { echo "entry: no $line"; exit 1; }
+done
 echo "install layout: ok"

@@ -214,6 +214,40 @@ QRect Probe::FrameGeometry()
     return QRect(x, y, attributes.width, attributes.height);
 }
 
+QByteArray Probe::WindowClass()
+{
+    XClassHint hint{};
+    if (!XGetClassHint(display, window, &hint))
+        return {};
+    const QByteArray name(hint.res_class);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return name;
+}
+
+QList<QSize> Probe::IconSizes()
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char *data = nullptr;
+    QList<QSize> sizes;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0, 1 << 24,
+                           False, AnyPropertyType, &type, &format, &items, &after,
+                           &data) != Success ||
+        !data)
+        return sizes;
+    // Each icon: width, height, then width * height pixels, all as longs.
+    const auto *values = reinterpret_cast<const unsigned long *>(data);
+    for (unsigned long i = 0; i + 1 < items;) {
+        const unsigned long width = values[i], height = values[i + 1];
+        sizes << QSize(int(width), int(height));
+        i += 2 + width * height;
+    }
+    XFree(data);
+    return sizes;
+}
+
 unsigned Probe::ScreenPixel(QPoint at)
 {
     XImage *pixel =

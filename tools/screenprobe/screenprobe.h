@@ -79,6 +79,10 @@ class Probe
     // Where the window's client area and, with a window manager, its frame are on the screen.
     QPoint ClientOrigin();
     QRect FrameGeometry();
+    // The window's X11 class (the second part of WM_CLASS), and the sizes of the icons it
+    // offers the desktop (_NET_WM_ICON).
+    QByteArray WindowClass();
+    QList<QSize> IconSizes();
     // The colour of a pixel of the screen, as 0xRRGGBB.
     unsigned ScreenPixel(QPoint at);
     // The client area's pixels in the rectangle, as 0xRRGGBB, row by row.
