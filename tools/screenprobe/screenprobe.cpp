@@ -4,6 +4,7 @@
 #include "ringlayout.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPointF>
 #include <QSize>
 #include <QThread>
@@ -23,6 +24,10 @@ const QPoint AreaOrigin(288, 216);
 const QSize AreaSize(249, 121);
 const QPoint ButtonCentre(344 + 37, 160 + 12);
 const QPoint LinkCentre(279, 380);
+// The reference picture's place; its top-left pixel is the memo's cream, and nothing of the
+// window above or left of it is.
+const QPoint PictureOrigin(280, 16);
+constexpr unsigned Cream = 0xffffdd;
 
 bool Shows(unsigned long pixel, TColor color)
 {
@@ -93,7 +98,7 @@ VirtualDisplay::VirtualDisplay(QSize screen)
 
 VirtualDisplay::~VirtualDisplay()
 {
-    for (QProcess *process : {&windowManager, &server}) {
+    for (QProcess *process : {&desktop, &server}) {
         if (process->state() == QProcess::NotRunning)
             continue;
         process->terminate();
@@ -108,9 +113,9 @@ bool VirtualDisplay::StartWindowManager()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", QString::fromLatin1(name));
-    windowManager.setProcessEnvironment(environment);
-    windowManager.start("openbox", {"--sm-disable"});
-    if (!windowManager.waitForStarted())
+    desktop.setProcessEnvironment(environment);
+    desktop.start("openbox", {"--sm-disable"});
+    if (!desktop.waitForStarted())
         return false;
     Display *display = XOpenDisplay(name.constData());
     if (!display)
@@ -135,6 +140,31 @@ bool VirtualDisplay::StartWindowManager()
     }
     XCloseDisplay(display);
     return managed;
+}
+
+bool VirtualDisplay::StartWaylandCompositor()
+{
+    if (!runtime.isValid())
+        return false;
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", QString::fromLatin1(name));
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    environment.remove("WAYLAND_DISPLAY");
+    desktop.setProcessEnvironment(environment);
+    desktop.setProcessChannelMode(QProcess::MergedChannels);
+    desktop.setStandardOutputFile(runtime.filePath("weston.log"));
+    desktop.start("weston",
+                  {"--backend=x11-backend.so", "--use-pixman", "--no-config", "--idle-time=0",
+                   QString("--socket=") + WaylandSocket, "--width=1000", "--height=740"});
+    if (!desktop.waitForStarted())
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(runtime.filePath(WaylandSocket)) && clock.elapsed() < 10000)
+        QThread::msleep(20);
+    return QFile::exists(runtime.filePath(WaylandSocket));
 }
 
 Probe::Probe(const QByteArray &displayName)
@@ -179,8 +209,39 @@ XWindow FindTitled(Display *display, XWindow parent, const QByteArray &title, in
 
 bool Probe::FindWindow(const QByteArray &title)
 {
+    clientOffset = {};
     window = FindTitled(display, DefaultRootWindow(display), title, 2);
     return window != 0;
+}
+
+bool Probe::FindWindowInside(const QByteArray &outerClass)
+{
+    clientOffset = {};
+    window = 0;
+    ::Window root = 0, up = 0, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &up, &children, &count);
+    for (unsigned i = 0; i < count && !window; ++i) {
+        XClassHint hint{};
+        if (!XGetClassHint(display, children[i], &hint))
+            continue;
+        if (QByteArray(hint.res_class) == outerClass)
+            window = children[i];
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    XFree(children);
+    if (!window)
+        return false;
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    const QList<unsigned> pixels = ClientPixels(QRect(0, 0, attributes.width, attributes.height));
+    const qsizetype first = pixels.indexOf(Cream);
+    if (first < 0)
+        return false;
+    clientOffset =
+        QPoint(int(first % attributes.width), int(first / attributes.width)) - PictureOrigin;
+    return true;
 }
 
 QPoint Probe::ClientOrigin()
@@ -188,7 +249,7 @@ QPoint Probe::ClientOrigin()
     int x = 0, y = 0;
     ::Window child = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-    return QPoint(x, y);
+    return QPoint(x, y) + clientOffset;
 }
 
 QRect Probe::FrameGeometry()
@@ -311,6 +372,12 @@ void Probe::Click(QPoint inClient)
     XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+}
+
+void Probe::MovePointer(QPoint onScreen)
+{
+    XTestFakeMotionEvent(display, -1, onScreen.x(), onScreen.y(), CurrentTime);
     XFlush(display);
 }
 

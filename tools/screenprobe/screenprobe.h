@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QSize>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -40,10 +41,16 @@ class VirtualDisplay
     QByteArray Name() const { return name; } // ":N"
     // Starts openbox and waits until it manages the screen; true once it does.
     bool StartWindowManager();
+    // Starts weston, showing its output in a window on this display and taking this display's
+    // input as a seat's, with its socket in a private runtime folder; true once it listens.
+    bool StartWaylandCompositor();
+    QString RuntimeFolder() const { return runtime.path(); }
+    static constexpr char WaylandSocket[] = "pentarc-test";
 
   private:
     QProcess server;
-    QProcess windowManager;
+    QProcess desktop; // a window manager or a compositor
+    QTemporaryDir runtime;
     QByteArray name;
 };
 
@@ -60,6 +67,9 @@ class Probe
     // Looks for the visible top-level window with this title, framed by a window manager or
     // not; true once found.
     bool FindWindow(const QByteArray &title = "Pentarc");
+    // Looks for the program's window by its picture inside the top-level window of this X11
+    // class, such as a nested compositor's output: true once the reference picture is seen.
+    bool FindWindowInside(const QByteArray &outerClass);
     XWindow Window() const { return window; }
     Display *XDisplay() const { return display; }
 
@@ -88,6 +98,10 @@ class Probe
     // The client area's pixels in the rectangle, as 0xRRGGBB, row by row.
     QList<unsigned> ClientPixels(const QRect &inClient);
 
+    // Moves the pointer to this point of the screen.
+    void MovePointer(QPoint onScreen);
+    // A left click at this point of the client area, which may lie outside it.
+    void Click(QPoint inClient);
     void ClickButton();
     void ClickLink();
     // Asks the window to close, as a window manager does for its close box.
@@ -103,10 +117,9 @@ class Probe
                             const std::function<void(int)> &onState = {}, int pollUs = 2000);
 
   private:
-    void Click(QPoint inClient);
-
     Display *display = nullptr;
     XWindow window = 0;
+    QPoint clientOffset; // the client area's place in `window`, where that is an outer one
 };
 
 QList<int> States(const QList<Transition> &transitions);

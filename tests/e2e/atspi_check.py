@@ -1,0 +1,78 @@
+#!/usr/bin/python3
+"""Reads the running program's accessibility tree over AT-SPI, as a screen reader does, and
+follows the credit line with its action.  atspi_check.py OPENED_FILE ADDRESS"""
+import sys
+import time
+
+import pyatspi
+
+
+def find_application(name, seconds=15):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    names = [app.name for app in pyatspi.Registry.getDesktop(0) if app is not None]
+    sys.exit(f"no application {name!r} on the accessibility bus, only {names}")
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def by_role_and_name(app, role, name):
+    for node in descendants(app):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    roles = sorted({f"{n.getRoleName()} {n.name!r}" for n in descendants(app)})
+    sys.exit(f"no {role} {name!r}; the tree has: {roles}")
+
+
+def action_names(node):
+    action = node.queryAction()
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def main():
+    opened_file, address = sys.argv[1], sys.argv[2]
+    app = find_application("Pentarc")
+
+    button = by_role_and_name(app, "push button", "Draw rings")
+    assert "Press" in action_names(button), action_names(button)
+    for role, name in [("image", "Reference picture"), ("image", "Drawing area"),
+                       ("text", "Explanation")]:
+        node = by_role_and_name(app, role, name)
+        assert node.description, f"{name} has no description"
+
+    links = [n for n in descendants(app) if n.getRoleName() == "link"]
+    assert len(links) == 1, [n.name for n in links]
+    link = links[0]
+    assert address in link.name, link.name
+    assert not link.getState().contains(pyatspi.STATE_FOCUSABLE)
+    names = action_names(link)
+    assert names, "the link has no action"
+    link.queryAction().doAction(0)
+
+    deadline = time.monotonic() + 10
+    opened = []
+    while time.monotonic() < deadline and not opened:
+        try:
+            with open(opened_file) as f:
+                opened = f.read().split()
+        except FileNotFoundError:
+            pass
+        time.sleep(0.1)
+    time.sleep(0.5)
+    with open(opened_file) as f:
+        opened = f.read().split()
+    assert opened == [address], opened
+    print("atspi: the tree names every control, and the link's action opened", address)
+
+
+main()

@@ -1,0 +1,104 @@
+// The real program on a real Wayland compositor: weston, nested in an X server of the test's
+// own so that XTest's clicks reach it as a seat's pointer, and its output can be read back.
+
+#include "screenprobe.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+using namespace screenprobe;
+
+class TestWayland : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void drawsAndNamesItselfByItsDesktopEntry();
+    void closeMidRunEndsAtOnce();
+
+  private:
+    std::unique_ptr<VirtualDisplay> display;
+    std::unique_ptr<Probe> probe;
+    QProcess program;
+};
+
+namespace {
+
+constexpr char Output[] = "Weston Compositor"; // the X11 class of its output window
+// Qt draws the title bar itself here; its close button sits above the client area's right end.
+const QPoint CloseButton(547, -15);
+
+} // namespace
+
+void TestWayland::init()
+{
+    display = std::make_unique<VirtualDisplay>();
+    QVERIFY2(display->Started(), "Xvfb did not start");
+    QVERIFY2(display->StartWaylandCompositor(), "weston did not start");
+    probe = std::make_unique<Probe>(display->Name());
+    QVERIFY(probe->Connected());
+
+    QProcessEnvironment environment = ProgramEnvironment();
+    environment.remove("DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "wayland");
+    environment.insert("WAYLAND_DISPLAY", VirtualDisplay::WaylandSocket);
+    environment.insert("XDG_RUNTIME_DIR", display->RuntimeFolder());
+    environment.insert("WAYLAND_DEBUG", "client"); // its requests, on standard error
+    program.setProcessEnvironment(environment);
+    program.setStandardErrorFile(display->RuntimeFolder() + "/program.log");
+    program.start(PENTARC_EXECUTABLE, {});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(probe->FindWindowInside(Output), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(probe->State(), Blank, 5000);
+    // Weston follows the pointer only once it has entered its output window.
+    probe->MovePointer({1020, 760});
+    probe->MovePointer(probe->ClientOrigin());
+}
+
+void TestWayland::cleanup()
+{
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+    }
+    probe.reset();
+    display.reset();
+}
+
+void TestWayland::drawsAndNamesItselfByItsDesktopEntry()
+{
+    probe->ClickButton();
+    const QList<Transition> seen = probe->Watch(15000);
+    QCOMPARE(States(seen), QList<int>({Blank, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+    QFile log(display->RuntimeFolder() + "/program.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray requests = log.readAll();
+    QVERIFY(requests.contains("set_app_id(\"org.example.pentarc\")"));
+    QVERIFY(requests.contains("set_title(\"Pentarc\")"));
+}
+
+// The title bar's close button, pressed with clicks held behind it.
+void TestWayland::closeMidRunEndsAtOnce()
+{
+    probe->ClickButton();
+    QTRY_COMPARE_WITH_TIMEOUT(probe->State(), 1, 5000);
+    for (int i = 0; i < 3; ++i)
+        probe->ClickButton();
+    QTest::qWait(2500);
+    QCOMPARE(program.state(), QProcess::Running);
+
+    QElapsedTimer clock;
+    clock.start();
+    probe->Click(CloseButton);
+    QVERIFY(program.waitForFinished(5000));
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString("exited after %1 ms").arg(clock.elapsed())));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestWayland)
+#include "tst_e2e_wayland.moc"
