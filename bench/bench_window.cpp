@@ -1,7 +1,8 @@
-// Measures the real program against the baseline on a real X display: start-up to the first
+// Measures the real program against two baselines on a real X display: start-up to the first
 // painted window, resident memory after one full run, and the timing of a run's screen
-// states. Interleaved, and medians over the runs.
-//   bench_window PENTARC BASELINE [RUNS]     (under Xvfb: see tools/bench)
+// states. The baselines are a one-button window and the same five controls made directly in
+// Qt. Interleaved rounds; medians of the per-round ratios, with their middle half.
+//   bench_window PENTARC BASELINE DIRECT [ROUNDS]     (under Xvfb: see tools/bench)
 
 #include "screenprobe.h"
 
@@ -88,47 +89,70 @@ Sample Measure(const Program &program, bool drawing)
     return sample;
 }
 
+// The median and the middle half of a set of per-round figures.
+struct Spread
+{
+    double median, low, high;
+};
+
+Spread Quartiles(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const auto at = [&values](double share) {
+        return values[qsizetype(share * double(values.size() - 1) + 0.5)];
+    };
+    return {Median(values), at(0.25), at(0.75)};
+}
+
+void Report(const char *what, const char *unit, const QList<double> &pentarc,
+            const QList<double> &baseline, const QList<double> &direct)
+{
+    QList<double> overBaseline, overDirect;
+    for (qsizetype i = 0; i < pentarc.size(); ++i) {
+        overBaseline << pentarc[i] / baseline[i];
+        overDirect << pentarc[i] / direct[i];
+    }
+    const Spread b = Quartiles(overBaseline), d = Quartiles(overDirect);
+    std::printf("%s: %.1f / %.1f / %.1f %s; per-round ratio to the baseline %.3fx "
+                "(middle half %.3f-%.3f), to the direct window %.3fx (%.3f-%.3f)\n",
+                what, Median(pentarc), Median(baseline), Median(direct), unit, b.median, b.low,
+                b.high, d.median, d.low, d.high);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PENTARC BASELINE [RUNS]\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s PENTARC BASELINE DIRECT [ROUNDS]\n", argv[0]);
         return 2;
     }
-    const Program pentarc{argv[1], "Pentarc"};
-    const Program baseline{argv[2], "Baseline"};
-    const int runs = argc > 3 ? std::max(5, std::atoi(argv[3])) : 5;
+    const QList<Program> programs = {
+        {argv[1], "Pentarc"}, {argv[2], "Baseline"}, {argv[3], "Direct"}};
+    const int rounds = argc > 4 ? std::max(5, std::atoi(argv[4])) : 41;
 
-    QList<double> startP, startB, rssP, rssB, first, intervals;
-    for (int i = 0; i < runs; ++i) {
-        // Alternate which goes first, so that neither always meets a warmer cache.
-        const bool pentarcFirst = i % 2 == 0;
-        Sample p, b;
-        if (pentarcFirst) {
-            p = Measure(pentarc, true);
-            b = Measure(baseline, false);
-        } else {
-            b = Measure(baseline, false);
-            p = Measure(pentarc, true);
+    QList<double> start[3], rss[3], first, intervals;
+    for (int round = 0; round < rounds; ++round) {
+        // Each program goes first in turn, so that none always meets a warmer cache.
+        for (int k = 0; k < 3; ++k) {
+            const int which = (round + k) % 3;
+            const Sample sample = Measure(programs[which], which == 0);
+            start[which] << sample.startupMs;
+            rss[which] << sample.rssKiB;
+            if (which == 0) {
+                first << sample.firstStateMs;
+                intervals << sample.intervalsMs;
+            }
         }
-        startP << p.startupMs;
-        startB << b.startupMs;
-        rssP << p.rssKiB;
-        rssB << b.rssKiB;
-        first << p.firstStateMs;
-        intervals << p.intervalsMs;
-        std::fprintf(stderr, "run %d: start-up %.1f / %.1f ms, memory %.0f / %.0f KiB\n", i + 1,
-                     p.startupMs, b.startupMs, p.rssKiB, b.rssKiB);
+        std::fprintf(stderr, "round %d: start-up %.1f / %.1f / %.1f ms\n", round + 1,
+                     start[0].last(), start[1].last(), start[2].last());
     }
 
+    std::printf("rounds: %d, interleaved; medians, Pentarc / baseline / direct window\n", rounds);
+    Report("start-up to first paint", "ms", start[0], start[1], start[2]);
+    Report("resident memory after a run", "KiB", rss[0], rss[1], rss[2]);
     const auto [lowest, highest] = std::minmax_element(intervals.begin(), intervals.end());
-    std::printf("runs: %d, interleaved; medians (Pentarc / baseline, ratio)\n", runs);
-    std::printf("start-up to first paint: %.1f ms / %.1f ms, %.2fx\n", Median(startP),
-                Median(startB), Median(startP) / Median(startB));
-    std::printf("resident memory after a run: %.0f KiB / %.0f KiB, %.2fx\n", Median(rssP),
-                Median(rssB), Median(rssP) / Median(rssB));
     std::printf("click to first state: %.1f ms (worst %.1f ms)\n", Median(first),
                 *std::max_element(first.begin(), first.end()));
     std::printf("state to state: median %.1f ms, from %.1f to %.1f ms over %lld intervals\n",

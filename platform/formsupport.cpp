@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -11,6 +12,7 @@
 
 namespace {
 
+constexpr char FormFamily[] = "MS Sans Serif";
 constexpr char StandInFamily[] = "Liberation Sans";
 
 } // namespace
@@ -18,9 +20,15 @@ constexpr char StandInFamily[] = "Liberation Sans";
 // "MS Sans Serif" is a Windows face. Liberation Sans (Debian's fonts-liberation, installed
 // with the program) has close metrics, so the memo's stored line breaks still fit. Without it
 // the text silently takes another face that wraps differently, so say why.
+// The application's font takes the form's face too: a memo lays its text out once in the
+// application's font while it is made, before the form's font reaches it, and loading a
+// second face only for that costs a millisecond at start-up.
 void platform::UseStandInFonts()
 {
-    QFont::insertSubstitution("MS Sans Serif", StandInFamily);
+    QFont::insertSubstitution(FormFamily, StandInFamily);
+    QFont font = QGuiApplication::font();
+    font.setFamilies({FormFamily});
+    QGuiApplication::setFont(font);
     if (!QFontDatabase::hasFamily(StandInFamily))
         std::fprintf(stderr,
                      "pentarc: the font %s is not installed, so the text may not fit its place; "

@@ -11,12 +11,10 @@ QImage platform::ReadPicture(const QString &path)
     return reader.read();
 }
 
-QIcon platform::ProgramIcon(const QString &id, const QStringList &pictures)
+QIcon platform::IconOfSizes(const QList<int> &sizes, const QString &pictures)
 {
-    if (QIcon::hasThemeIcon(id))
-        return QIcon::fromTheme(id);
     QIcon icon;
-    for (const QString &path : pictures)
-        icon.addPixmap(QPixmap::fromImage(ReadPicture(path)));
+    for (int size : sizes)
+        icon.addPixmap(QPixmap::fromImage(ReadPicture(pictures.arg(size))));
     return icon;
 }

@@ -2,7 +2,7 @@
 
 #include <QIcon>
 #include <QImage>
-#include <QStringList>
+#include <QList>
 
 namespace platform {
 
@@ -11,8 +11,8 @@ namespace platform {
 // which loads them all (some milliseconds at start-up) for a picture that is known to be PNG.
 QImage ReadPicture(const QString &path);
 
-// The desktop theme's icon of this id where the theme has one, as on an installed system;
-// otherwise one made of these pictures, one per size.
-QIcon ProgramIcon(const QString &id, const QStringList &pictures);
+// An icon made of the program's own pictures at these sizes (in pixels), whose paths are
+// `pictures` with the size put in for %1.
+QIcon IconOfSizes(const QList<int> &sizes, const QString &pictures);
 
 } // namespace platform

@@ -206,6 +206,9 @@ void TestForm1::fonts()
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.underline(), underline);
     QCOMPARE(font.bold(), false);
+    // The memo lays its text out in the application's font before the form's font reaches it:
+    // the same face spares loading a second one at start-up.
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QString("Liberation Sans"));
 }
 
 void TestForm1::colours()

@@ -1,6 +1,7 @@
 // The real program on desktops as users have them: under a window manager and with none, on a
 // small screen, without its font, in a dark theme. Each case starts its own X server.
 
+#include "closemidrun.h"
 #include "contrast.h"
 #include "screenprobe.h"
 
@@ -66,20 +67,7 @@ void TestDesktop::cleanup()
 void TestDesktop::altF4MidRunUnderWindowManager()
 {
     Start({1024, 768}, true);
-    probe->ClickButton();
-    QTRY_COMPARE_WITH_TIMEOUT(probe->State(), 1, 5000);
-    for (int i = 0; i < 3; ++i)
-        probe->ClickButton();
-    QTest::qWait(2500);
-    QCOMPARE(program.state(), QProcess::Running);
-
-    QElapsedTimer clock;
-    clock.start();
-    probe->PressKeys({"Alt_L", "F4"});
-    QVERIFY(program.waitForFinished(5000));
-    QVERIFY2(clock.elapsed() < 500, qPrintable(QString("exited after %1 ms").arg(clock.elapsed())));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    CloseMidRunWithClicksHeld(*probe, program, [this] { probe->PressKeys({"Alt_L", "F4"}); });
 }
 
 // Nothing gives the window the keyboard but the program itself.
@@ -173,7 +161,7 @@ void TestDesktop::matchedToItsLauncher()
     QCOMPARE(lines.filter("StartupWMClass="),
              QStringList("StartupWMClass=" + QString::fromUtf8(probe->WindowClass())));
     const QList<QSize> sizes = probe->IconSizes();
-    for (int size : {16, 32, 48, 256})
+    for (int size : {16, 32, 48, 64})
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
 }
 

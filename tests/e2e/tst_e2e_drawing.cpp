@@ -1,6 +1,7 @@
 // Drives the real program in a real X window, as a user would: clicks with XTest and reads
 // the screen back, so that what is checked is what reaches the display. Run under Xvfb.
 
+#include "closemidrun.h"
 #include "screenprobe.h"
 
 #include <QElapsedTimer>
@@ -126,20 +127,7 @@ void TestEndToEnd::coveredDuringPauseRepaints()
 void TestEndToEnd::closeDuringRunClosesAtOnce()
 {
     Start(ProgramEnvironment());
-    probe->ClickButton();
-    QTRY_COMPARE_WITH_TIMEOUT(probe->State(), 1, 5000);
-    for (int i = 0; i < 3; ++i)
-        probe->ClickButton();
-    QTest::qWait(2500);
-    QCOMPARE(program.state(), QProcess::Running);
-
-    QElapsedTimer clock;
-    clock.start();
-    probe->RequestClose();
-    QVERIFY(program.waitForFinished(5000));
-    QVERIFY2(clock.elapsed() < 500, qPrintable(QString("exited after %1 ms").arg(clock.elapsed())));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    CloseMidRunWithClicksHeld(*probe, program, [this] { probe->RequestClose(); });
 }
 
 // With no xdg-open, no browser and no portal to be found, a click on the credit line is

@@ -1,6 +1,7 @@
 // The real program on a real Wayland compositor: weston, nested in an X server of the test's
 // own so that XTest's clicks reach it as a seat's pointer, and its output can be read back.
 
+#include "closemidrun.h"
 #include "screenprobe.h"
 
 #include <QElapsedTimer>
@@ -84,20 +85,7 @@ void TestWayland::drawsAndNamesItselfByItsDesktopEntry()
 // The title bar's close button, pressed with clicks held behind it.
 void TestWayland::closeMidRunEndsAtOnce()
 {
-    probe->ClickButton();
-    QTRY_COMPARE_WITH_TIMEOUT(probe->State(), 1, 5000);
-    for (int i = 0; i < 3; ++i)
-        probe->ClickButton();
-    QTest::qWait(2500);
-    QCOMPARE(program.state(), QProcess::Running);
-
-    QElapsedTimer clock;
-    clock.start();
-    probe->Click(CloseButton);
-    QVERIFY(program.waitForFinished(5000));
-    QVERIFY2(clock.elapsed() < 500, qPrintable(QString("exited after %1 ms").arg(clock.elapsed())));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    CloseMidRunWithClicksHeld(*probe, program, [this] { probe->Click(CloseButton); });
 }
 
 QTEST_GUILESS_MAIN(TestWayland)

@@ -1,7 +1,5 @@
 #include "pictures.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestPictures : public QObject
@@ -12,8 +10,7 @@ class TestPictures : public QObject
     void readsAsQtDoes_data();
     void readsAsQtDoes();
     void unreadablePictureIsNull();
-    void iconHasEverySizeWithoutTheme();
-    void iconComesFromThemeWhereItHasOne();
+    void iconHasEverySize();
 };
 
 void TestPictures::readsAsQtDoes_data()
@@ -21,7 +18,7 @@ void TestPictures::readsAsQtDoes_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("reference picture") << ":/reference.png";
     QTest::newRow("smallest icon") << ":/icons/pentarc-16.png";
-    QTest::newRow("largest icon") << ":/icons/pentarc-256.png";
+    QTest::newRow("largest icon") << ":/icons/pentarc-64.png";
 }
 
 // The same pixels as QImage's own loading, so the window looks the same.
@@ -38,36 +35,12 @@ void TestPictures::unreadablePictureIsNull()
     QVERIFY(platform::ReadPicture(":/no-such-picture.png").isNull());
 }
 
-void TestPictures::iconHasEverySizeWithoutTheme()
+void TestPictures::iconHasEverySize()
 {
-    QIcon::setThemeSearchPaths({});
-    const QList<int> sizes = {16, 32, 256};
-    QStringList pictures;
-    for (int size : sizes)
-        pictures << QString(":/icons/pentarc-%1.png").arg(size);
-    const QIcon icon = platform::ProgramIcon("org.example.pentarc", pictures);
-    QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16}, {32, 32}, {256, 256}}));
+    const QIcon icon = platform::IconOfSizes({16, 32, 64}, ":/icons/pentarc-%1.png");
+    QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16}, {32, 32}, {64, 64}}));
     QCOMPARE(icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
              QImage(":/icons/pentarc-32.png").convertToFormat(QImage::Format_ARGB32_Premultiplied));
-}
-
-void TestPictures::iconComesFromThemeWhereItHasOne()
-{
-    QTemporaryDir themes;
-    QDir(themes.path()).mkpath("hicolor/48x48/apps");
-    QFile index(themes.filePath("hicolor/index.theme"));
-    QVERIFY(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n"
-                "[48x48/apps]\nSize=48\nType=Fixed\n");
-    index.close();
-    QVERIFY(QFile::copy(":/icons/pentarc-48.png",
-                        themes.filePath("hicolor/48x48/apps/org.example.pentarc.png")));
-    QIcon::setThemeSearchPaths({themes.path()});
-    QIcon::setThemeName("hicolor");
-
-    const QIcon icon = platform::ProgramIcon("org.example.pentarc", {":/icons/pentarc-16.png"});
-    QCOMPARE(icon.name(), QString("org.example.pentarc"));
-    QCOMPARE(icon.availableSizes(), QList<QSize>({{48, 48}}));
 }
 
 QTEST_MAIN(TestPictures)
