@@ -73,14 +73,14 @@ class TestForm1 : public QObject
 
     void linkOpensAddressOncePerClick_data();
     void linkOpensAddressOncePerClick();
-    void linkClickDuringRunOpensAfter();
+    void linkDuringRunOpensAfter_data();
+    void linkDuringRunOpensAfter();
     void linkWithNothingToOpenIt();
 
     void accessibleControls_data();
     void accessibleControls();
     void accessiblePressFollowsLink_data();
     void accessiblePressFollowsLink();
-    void accessiblePressOfLinkDuringRunWaits();
 
   private:
     template <typename T> T *Control(const char *name) const
@@ -596,14 +596,29 @@ void TestForm1::linkOpensAddressOncePerClick()
     QCOMPARE(QApplication::focusWidget(), Control<QWidget>("Button1"));
 }
 
-void TestForm1::linkClickDuringRunOpensAfter()
+void TestForm1::linkDuringRunOpensAfter_data()
 {
+    QTest::addColumn<bool>("assistive");
+    QTest::newRow("a click") << false;
+    QTest::newRow("assistive technology's press") << true;
+}
+
+// A click is input, held by the run; a press of the link's action is not, and waits all
+// the same.
+void TestForm1::linkDuringRunOpensAfter()
+{
+    QFETCH(bool, assistive);
     Show();
     auto *link = Control<QWidget>("StaticText1");
     QList<qsizetype> seenDuringRun;
     recordingpause::Hook() = [&] {
-        if (recordingpause::Calls().size() == 1)
-            queuedinput::Click(link);
+        if (recordingpause::Calls().size() == 1) {
+            if (assistive)
+                QAccessible::queryAccessibleInterface(link)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+            else
+                queuedinput::Click(link);
+        }
         seenDuringRun << catcher.requests.size();
     };
     QTest::mouseClick(Control<QWidget>("Button1"), Qt::LeftButton);
@@ -679,23 +694,6 @@ void TestForm1::accessiblePressFollowsLink()
     for (int i = 0; i < presses; ++i)
         access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(catcher.requests, QList<QUrl>(presses, QUrl(PENTARC_ADDRESS)));
-}
-
-void TestForm1::accessiblePressOfLinkDuringRunWaits()
-{
-    Show();
-    QAccessibleInterface *access =
-        QAccessible::queryAccessibleInterface(Control<QWidget>("StaticText1"));
-    QList<qsizetype> seenDuringRun;
-    recordingpause::Hook() = [&] {
-        if (recordingpause::Calls().size() == 1)
-            access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        seenDuringRun << catcher.requests.size();
-    };
-    QTest::mouseClick(Control<QWidget>("Button1"), Qt::LeftButton);
-    QCOMPARE(seenDuringRun, QList<qsizetype>(8, 0));
-    QTRY_COMPARE(catcher.requests.size(), 1);
-    QCOMPARE(catcher.requests.first(), QUrl(PENTARC_ADDRESS));
 }
 
 QTEST_MAIN(TestForm1)
