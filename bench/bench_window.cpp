@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -99,7 +100,7 @@ Spread Quartiles(QList<double> values)
 {
     std::sort(values.begin(), values.end());
     const auto at = [&values](double share) {
-        return values[qsizetype(share * double(values.size() - 1) + 0.5)];
+        return values[qsizetype(std::lround(share * double(values.size() - 1)))];
     };
     return {Median(values), at(0.25), at(0.75)};
 }

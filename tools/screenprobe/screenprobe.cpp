@@ -280,7 +280,7 @@ QByteArray Probe::WindowClass()
     XClassHint hint{};
     if (!XGetClassHint(display, window, &hint))
         return {};
-    const QByteArray name(hint.res_class);
+    QByteArray name(hint.res_class);
     XFree(hint.res_name);
     XFree(hint.res_class);
     return name;
