@@ -156,10 +156,6 @@ bool InputHold::eventFilter(QObject *receiver, QEvent *event)
     return true;
 }
 
-} // namespace
-
-namespace {
-
 // Waits for the current run, if there is one, to call `call` after it; false if there is none.
 bool DeferredBehindRun(QObject &owner, const std::function<void()> &call)
 {

@@ -30,6 +30,14 @@ class AddressCatcher : public QObject
     void open(const QUrl &url) { requests << url; }
 };
 
+// What a screen reader does to follow a control: its press action.
+void PressAccessibly(QWidget *control)
+{
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(access && access->actionInterface());
+    access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
 class TestForm1 : public QObject
 {
     Q_OBJECT
@@ -407,13 +415,10 @@ void TestForm1::pressDuringRunRunsAfterIt()
     recordingpause::Hook() = [button, assistive] {
         if (recordingpause::Calls().size() != 2)
             return;
-        if (!assistive) {
+        if (assistive)
+            PressAccessibly(button);
+        else
             button->click();
-            return;
-        }
-        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(button);
-        QVERIFY(access && access->actionInterface());
-        access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     };
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(recordingpause::Calls().size(), size_t(8));
@@ -614,8 +619,7 @@ void TestForm1::linkDuringRunOpensAfter()
     recordingpause::Hook() = [&] {
         if (recordingpause::Calls().size() == 1) {
             if (assistive)
-                QAccessible::queryAccessibleInterface(link)->actionInterface()->doAction(
-                    QAccessibleActionInterface::pressAction());
+                PressAccessibly(link);
             else
                 queuedinput::Click(link);
         }

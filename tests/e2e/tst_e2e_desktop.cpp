@@ -5,7 +5,6 @@
 #include "contrast.h"
 #include "screenprobe.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>

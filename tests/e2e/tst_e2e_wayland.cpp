@@ -4,7 +4,6 @@
 #include "closemidrun.h"
 #include "screenprobe.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
