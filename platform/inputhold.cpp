@@ -78,65 +78,103 @@ Delivery Keep(QObject *receiver, const QEvent &event)
     };
 }
 
-// What a run held, handed on in order once it ends: sent one by one from the event loop.
-std::deque<Delivery> pending;
-bool replaying = false;
-
-void Replay()
-{
-    replaying = true;
-    while (!pending.empty()) {
-        const Delivery next = std::move(pending.front());
-        pending.pop_front();
-        next();
-    }
-    replaying = false;
-}
-
-// Watches every event for the length of one run. Input reaches a window (QWindow) before any
-// widget, so holding it there holds it for the whole program; events sent to widgets
-// directly, as tests and the program itself send them, pass.
+// Holds input from the start of a run until what it held has been handed on: after the run,
+// one delivery at a time from the event loop, in order, with anything made meanwhile queued
+// behind it. Input reaches a window (QWindow) before any widget, so holding it there holds it
+// for the whole program; events sent to widgets directly, as tests and the program itself
+// send them, pass. A close goes through at once and drops everything queued, so nothing acts
+// on a window that is going away, nor starts another run.
 class InputHold : public QObject
 {
   public:
-    InputHold();
-    ~InputHold() override;
-    Q_DISABLE_COPY_MOVE(InputHold)
-
-    static InputHold *Current() { return current; }
+    // The hold now in force, made on first use.
+    static InputHold &Current();
+    // While a delivery is made, what it does acts at once, unless it starts a run.
+    bool Holding() const { return running || (delivering == 0 && !queue.empty()); }
+    void Run(const std::function<void()> &run);
     void Defer(Delivery call);
 
   protected:
     bool eventFilter(QObject *receiver, QEvent *event) override;
 
   private:
-    static inline InputHold *current = nullptr;
-    std::deque<Delivery> held;
-    bool closing = false;
+    explicit InputHold(QObject *application) : QObject(application) {}
+    void ScheduleNext();
+    void DeliverNext();
+    void Release();
+
+    std::deque<Delivery> queue;
+    bool running = false;   // a run is under way
+    int delivering = 0;     // deliveries being made, one inside another
+    bool scheduled = false; // the next delivery is waiting in the event loop
+    bool closing = false;   // a window was closed while holding
+    bool installed = false;
 };
 
-// A run started by held input takes over what was held behind that input, so that it comes
-// before anything made during this run.
-InputHold::InputHold() : held(std::move(pending))
+InputHold &InputHold::Current()
 {
-    pending.clear();
-    current = this;
-    QCoreApplication::instance()->installEventFilter(this);
+    static QPointer<InputHold> hold;
+    if (!hold)
+        hold = new InputHold(QCoreApplication::instance());
+    return *hold;
 }
 
-InputHold::~InputHold()
+void InputHold::Run(const std::function<void()> &run)
 {
-    current = nullptr;
-    QCoreApplication::instance()->removeEventFilter(this);
-    pending = std::move(held);
-    if (!pending.empty() && !replaying)
-        QMetaObject::invokeMethod(QCoreApplication::instance(), Replay, Qt::QueuedConnection);
+    if (!installed) {
+        QCoreApplication::instance()->installEventFilter(this);
+        installed = true;
+    }
+    running = true;
+    run();
+    running = false;
+    ScheduleNext();
 }
 
 void InputHold::Defer(Delivery call)
 {
     if (!closing)
-        held.push_back(std::move(call));
+        queue.push_back(std::move(call));
+}
+
+// Each delivery waits for its own turn of the event loop, so that a close that has reached the
+// program meanwhile is seen before it.
+void InputHold::ScheduleNext()
+{
+    if (scheduled)
+        return;
+    if (!queue.empty()) {
+        scheduled = true;
+        QMetaObject::invokeMethod(this, &InputHold::DeliverNext, Qt::QueuedConnection);
+    } else if (!running && delivering == 0) {
+        Release();
+    }
+}
+
+void InputHold::DeliverNext()
+{
+    scheduled = false;
+    if (running) // a run that a delivery started hands on the rest when it ends
+        return;
+    QCoreApplication::processEvents(); // a close or new input already made, before this one
+    if (queue.empty())
+        return ScheduleNext();
+    const Delivery next = std::move(queue.front());
+    queue.pop_front();
+    // Scheduled first: a delivery that waits in a loop of its own, as a context menu does,
+    // takes what follows it from that loop.
+    ScheduleNext();
+    ++delivering;
+    next();
+    --delivering;
+    ScheduleNext();
+}
+
+void InputHold::Release()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+    installed = false;
+    closing = false;
 }
 
 bool InputHold::eventFilter(QObject *receiver, QEvent *event)
@@ -144,25 +182,24 @@ bool InputHold::eventFilter(QObject *receiver, QEvent *event)
     if (!receiver->isWindowType())
         return false;
     if (event->type() == QEvent::Close) {
-        // Nothing held may act on a window that is going away, nor start another run.
         closing = true;
-        held.clear();
+        queue.clear();
         return false;
     }
-    if (!IsInput(*event))
+    if (!IsInput(*event) || !Holding())
         return false;
-    if (!closing)
-        held.push_back(Keep(receiver, *event));
+    Defer(Keep(receiver, *event));
     return true;
 }
 
-// Waits for the current run, if there is one, to call `call` after it; false if there is none.
+// Waits behind the run and the input it holds, if there are any, to call `call` after them;
+// false if there are none.
 bool DeferredBehindRun(QObject &owner, const std::function<void()> &call)
 {
-    InputHold *hold = InputHold::Current();
-    if (!hold)
+    InputHold &hold = InputHold::Current();
+    if (!hold.Holding())
         return false;
-    hold->Defer([owner = QPointer<QObject>(&owner), call] {
+    hold.Defer([owner = QPointer<QObject>(&owner), call] {
         if (owner)
             call();
     });
@@ -175,8 +212,7 @@ void platform::RunHoldingInput(QObject &owner, const std::function<void()> &run)
 {
     if (DeferredBehindRun(owner, [&owner, run] { RunHoldingInput(owner, run); }))
         return;
-    InputHold hold;
-    run();
+    InputHold::Current().Run(run);
 }
 
 void platform::AfterRun(QObject &owner, const std::function<void()> &call)

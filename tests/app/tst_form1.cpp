@@ -9,14 +9,17 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 // Receives what the window asks the desktop to open.
 class AddressCatcher : public QObject
@@ -74,6 +77,8 @@ class TestForm1 : public QObject
     void memoHoldsTheText();
     void memoLinesFitItsWidth();
     void memoEditsStayInTheMemo();
+    void memoTakesOnlyText_data();
+    void memoTakesOnlyText();
 
     void referencePicture_data();
     void referencePicture();
@@ -489,6 +494,82 @@ void TestForm1::memoEditsStayInTheMemo()
     QVERIFY(memo->toPlainText().contains("xyz"));
     QVERIFY(Control<PictureHolder>("Image2")->Bitmap().isNull());
     QCOMPARE(TForm1().findChild<QPlainTextEdit *>("Memo1")->toPlainText().contains("xyz"), false);
+}
+
+namespace {
+
+QMimeData *Offered(const QString &format, const QByteArray &data)
+{
+    auto *offer = new QMimeData;
+    if (format == "text/html") {
+        offer->setHtml(QString::fromUtf8(data));
+        offer->setText(QTextDocumentFragment::fromHtml(offer->html()).toPlainText());
+    } else if (!format.isEmpty()) {
+        offer->setData(format, data);
+    }
+    return offer;
+}
+
+} // namespace
+
+void TestForm1::memoTakesOnlyText_data()
+{
+    QTest::addColumn<QString>("how");    // "Ctrl+V", "Shift+Insert" or "drop"
+    QTest::addColumn<QString>("format"); // empty: data with no format at all
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("inserted");
+
+    QTest::newRow("nothing copied, Ctrl+V") << "Ctrl+V"
+                                            << "" << QByteArray() << "";
+    QTest::newRow("nothing copied, Shift+Insert") << "Shift+Insert"
+                                                  << "" << QByteArray() << "";
+    QTest::newRow("a picture copied") << "Ctrl+V"
+                                      << "image/png" << QByteArray("\x89PNG") << "";
+    QTest::newRow("a picture dropped") << "drop"
+                                       << "image/png" << QByteArray("\x89PNG") << "";
+    QTest::newRow("a file dropped")
+        << "drop"
+        << "text/uri-list" << QByteArray("file:///tmp/rings.png\r\n") << "";
+    QTest::newRow("text copied: once, at the cursor")
+        << "Ctrl+V"
+        << "text/plain" << QByteArray("xyzzy ") << "xyzzy ";
+    QTest::newRow("rich text copied: as plain text")
+        << "Shift+Insert"
+        << "text/html" << QByteArray("<b>bold</b>") << "bold";
+    QTest::newRow("text dropped") << "drop"
+                                  << "text/plain" << QByteArray("xyzzy ") << "xyzzy ";
+}
+
+// Whatever it is offered, the memo takes text and nothing else, and never crashes on it.
+void TestForm1::memoTakesOnlyText()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, format);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, inserted);
+
+    Show();
+    auto *memo = Control<QPlainTextEdit>("Memo1");
+    const QString text = memo->toPlainText();
+    memo->setFocus();
+    if (how == "drop") {
+        std::unique_ptr<QMimeData> offer(Offered(format, data));
+        const QPoint at = memo->viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, offer.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(memo->viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, offer.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(memo->viewport(), &drop);
+    } else {
+        QGuiApplication::clipboard()->setMimeData(Offered(format, data));
+        if (how == "Ctrl+V")
+            QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
+    }
+    QString now = memo->toPlainText();
+    const qsizetype at = now.indexOf(inserted);
+    QCOMPARE(at, how == "drop" ? at : 0); // a paste goes in at the cursor, a drop where it fell
+    QCOMPARE(now.remove(at, inserted.size()), text);
 }
 
 namespace {

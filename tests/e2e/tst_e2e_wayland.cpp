@@ -18,6 +18,7 @@ class TestWayland : public QObject
     void cleanup();
     void drawsAndNamesItselfByItsDesktopEntry();
     void closeMidRunEndsAtOnce();
+    void pasteWithNothingToPaste();
 
   private:
     std::unique_ptr<VirtualDisplay> display;
@@ -85,6 +86,23 @@ void TestWayland::drawsAndNamesItselfByItsDesktopEntry()
 void TestWayland::closeMidRunEndsAtOnce()
 {
     CloseMidRunWithClicksHeld(*probe, program, [this] { probe->Click(CloseButton); });
+}
+
+// Nothing is on the compositor's clipboard: pasting into the memo does nothing, and the program
+// carries on and closes cleanly.
+void TestWayland::pasteWithNothingToPaste()
+{
+    const QPoint inMemo(120, 200);
+    probe->Click(inMemo);
+    probe->PressKeys({"Control_L", "v"});
+    probe->PressKeys({"Shift_L", "Insert"});
+    probe->Click(inMemo, 2);
+    QTest::qWait(500);
+    QCOMPARE(program.state(), QProcess::Running);
+    probe->Click(CloseButton);
+    QVERIFY(program.waitForFinished(5000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestWayland)

@@ -26,6 +26,7 @@ class TestInputHold : public QObject
     void callDuringRunKeepsItsPlaceAmongInput();
     void callForOwnerGoneIsDropped();
     void closeGoesThroughAndDropsHeldInput();
+    void closeAsRunEndsDropsWhatItHeld();
     void directEventsPass();
 
   private:
@@ -165,6 +166,25 @@ void TestInputHold::closeGoesThroughAndDropsHeldInput()
     QCOMPARE(log, QStringList({"run", "visible 0", "end "}));
     QCOMPARE(clicks.count(), 0);
     QCOMPARE(edit->text(), QString());
+}
+
+// The run has ended and what it held waits to be handed on when the close arrives: the close
+// still drops it, the click and the call for the link alike.
+void TestInputHold::closeAsRunEndsDropsWhatItHeld()
+{
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    platform::RunHoldingInput(*window, [this] {
+        QTimer::singleShot(10, window.get(), [this] {
+            queuedinput::Click(button);
+            platform::AfterRun(*window, [this] { log << "after"; });
+        });
+        platform::Sleep(100);
+        queuedinput::Close(window.get());
+    });
+    QTest::qWait(50);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(log, QStringList());
 }
 
 // Events sent to a widget itself are the program's own doing, not held input.

@@ -366,12 +366,12 @@ XWindow Probe::MakeCover()
                                0x808080);
 }
 
-void Probe::Click(QPoint inClient)
+void Probe::Click(QPoint inClient, unsigned button)
 {
     const QPoint at = ClientOrigin() + inClient;
     XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
     XFlush(display);
 }
 

@@ -100,8 +100,9 @@ class Probe
 
     // Moves the pointer to this point of the screen.
     void MovePointer(QPoint onScreen);
-    // A left click at this point of the client area, which may lie outside it.
-    void Click(QPoint inClient);
+    // A click at this point of the client area, which may lie outside it: with the left button
+    // (1), the middle one (2) or the right one (3).
+    void Click(QPoint inClient, unsigned button = 1);
     void ClickButton();
     void ClickLink();
     // Asks the window to close, as a window manager does for its close box.

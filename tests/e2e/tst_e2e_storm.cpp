@@ -1,0 +1,142 @@
+// A seeded storm of random input on the real window under an X server of the test's own:
+// clicks, double and right clicks, wheel turns, pointer moves, keys and chords, and resizes.
+// PENTARC_STORM_SEED replays a storm whose seed a failure printed; PENTARC_STORM_SECONDS sets
+// its length (60 by default).
+
+#include "screenprobe.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <X11/Xlib.h>
+
+using namespace screenprobe;
+
+class TestStorm : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void programOutlivesRandomInput();
+};
+
+namespace {
+
+const QList<QList<QByteArray>> Keys = {
+    {"space"},
+    {"Return"},
+    {"Tab"},
+    {"a"},
+    {"x"},
+    {"Escape"},
+    {"F10"},
+    {"Menu"},
+    {"BackSpace"},
+    {"Down"},
+    {"Control_L", "v"},
+    {"Shift_L", "Insert"},
+    {"Control_L", "z"},
+    {"Control_L", "a"},
+    {"Shift_L", "Tab"},
+};
+
+quint32 Seed()
+{
+    bool given = false;
+    const quint32 seed = qEnvironmentVariable("PENTARC_STORM_SEED").toUInt(&given);
+    return given ? seed : QRandomGenerator::system()->generate();
+}
+
+// One random thing a user might do, anywhere on the window and a little beyond it.
+void Act(Probe &probe, QRandomGenerator &random)
+{
+    const QPoint at(random.bounded(-20, 580), random.bounded(-20, 410));
+    const int pick = random.bounded(100);
+    if (pick < 25) {
+        probe.MovePointer(probe.ClientOrigin() + at);
+    } else if (pick < 45) {
+        probe.Click(at);
+    } else if (pick < 52) {
+        probe.Click(at);
+        probe.Click(at);
+    } else if (pick < 57) {
+        probe.Click(at, 3);
+    } else if (pick < 67) {
+        probe.Click(at, random.bounded(4, 6)); // wheel up or down
+    } else if (pick < 97) {
+        probe.PressKeys(Keys[random.bounded(Keys.size())]);
+    } else {
+        XResizeWindow(probe.XDisplay(), probe.Window(), unsigned(random.bounded(300, 900)),
+                      unsigned(random.bounded(200, 700)));
+        probe.Flush();
+    }
+}
+
+} // namespace
+
+// The program is still there after the storm, still repaints its window, and closes cleanly.
+void TestStorm::programOutlivesRandomInput()
+{
+    const quint32 seed = Seed();
+    qInfo("storm seed %u: PENTARC_STORM_SEED=%u replays it", seed, seed);
+    QRandomGenerator random(seed);
+    const int seconds = qEnvironmentVariableIntValue("PENTARC_STORM_SECONDS");
+
+    VirtualDisplay display;
+    QVERIFY2(display.Started(), "Xvfb did not start");
+    Probe probe(display.Name());
+    QVERIFY(probe.Connected());
+
+    // The credit line's clicks open nothing: xdg-open is a stand-in that does nothing.
+    QTemporaryDir bin;
+    QFile opener(bin.filePath("xdg-open"));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nexit 0\n");
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = ProgramEnvironment(display.Name());
+    environment.insert("PATH", bin.path() + ":" + environment.value("PATH"));
+    environment.remove("BROWSER");
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(PENTARC_EXECUTABLE, {});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(probe.FindWindow(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(probe.WindowPainted(), 5000);
+
+    QElapsedTimer clock;
+    clock.start();
+    for (int step = 0; clock.elapsed() < 1000 * (seconds > 0 ? seconds : 60); ++step) {
+        Act(probe, random);
+        QTest::qWait(random.bounded(5, 40));
+        QVERIFY2(program.state() == QProcess::Running,
+                 qPrintable(QString("down after %1 steps, seed %2").arg(step).arg(seed)));
+    }
+
+    // Calm again at its first size: covered and uncovered, the drawing area is painted anew.
+    probe.PressKeys({"Escape"});
+    XResizeWindow(probe.XDisplay(), probe.Window(), 559, 390);
+    const XWindow cover = probe.MakeCover();
+    XMapRaised(probe.XDisplay(), cover);
+    probe.Flush();
+    QTest::qWait(300);
+    XDestroyWindow(probe.XDisplay(), cover);
+    probe.Flush();
+    QTRY_VERIFY2_WITH_TIMEOUT(probe.State() != Unknown, qPrintable(QString::number(seed)), 3000);
+    QVERIFY(probe.WindowPainted());
+
+    probe.RequestClose();
+    QVERIFY(program.waitForFinished(5000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    const QByteArray errors = program.readAllStandardError();
+    QVERIFY2(!errors.contains("Sanitizer") && !errors.contains("runtime error"),
+             errors.constData());
+}
+
+QTEST_GUILESS_MAIN(TestStorm)
+#include "tst_e2e_storm.moc"
