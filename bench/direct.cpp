@@ -1,10 +1,12 @@
 // The same five controls as Pentarc's window, made directly in Qt code with nothing of
 // Pentarc's own: the floor for what this content costs to start, beside the one-button
-// baseline.
+// baseline. Like Pentarc it reads its picture without asking every image plugin about the
+// format, and takes the window's face as the application's font.
 
 #include "memotext.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -14,12 +16,17 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    QFont font = QGuiApplication::font();
+    font.setFamilies({"Liberation Sans"});
+    QGuiApplication::setFont(font);
     QWidget window;
     window.setWindowTitle("Direct");
     window.resize(559, 390);
     QLabel picture(&window);
     picture.setGeometry(280, 16, 237, 121);
-    picture.setPixmap(QPixmap(":/reference.png"));
+    QImageReader reader(":/reference.png", "png");
+    reader.setAutoDetectImageFormat(false);
+    picture.setPixmap(QPixmap::fromImage(reader.read()));
     QWidget area(&window);
     area.setGeometry(288, 216, 249, 121);
     QPushButton button("Draw rings", &window);

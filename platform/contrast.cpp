@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr double Readable = 3.0;
+constexpr double Readable = 4.5; // what WCAG asks of text of ordinary size
 
 double Linear(double channel)
 {

@@ -1,24 +1,12 @@
 #include "pictureholder.h"
 
-#include <QAccessibleWidget>
+#include "pictures.h"
+
 #include <QPainter>
-
-namespace {
-
-// To assistive technology the area is a picture, not an empty filler.
-QAccessibleInterface *MakeGraphicAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("PictureHolder") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-    return nullptr;
-}
-
-} // namespace
 
 PictureHolder::PictureHolder(QWidget *parent) : QWidget(parent)
 {
-    static const bool accessible = (QAccessible::installFactory(MakeGraphicAccessible), true);
-    Q_UNUSED(accessible)
+    platform::ShowAsGraphic();
 }
 
 PictureHolder::~PictureHolder() = default;

@@ -5,6 +5,7 @@
 #include "pictureholder.h"
 #include "queuedinput.h"
 #include "recordingpause.h"
+#include "referencepicture.h"
 #include "u_pentarc.h"
 
 #include <QAccessible>
@@ -115,7 +116,6 @@ void TestForm1::CatchAddresses()
 
 void TestForm1::initTestCase()
 {
-    QVERIFY(!QPixmap(":/reference.png").isNull());
     QVERIFY(!QPixmap(":/icons/pentarc-64.png").isNull());
     CatchAddresses();
 }
@@ -169,7 +169,7 @@ void TestForm1::controlGeometry_data()
     QTest::addColumn<QRect>("geometry");
 
     QTest::newRow("reference picture") << "Image1"
-                                       << "QLabel" << QRect(280, 16, 237, 121);
+                                       << "ReferencePicture" << QRect(280, 16, 237, 121);
     QTest::newRow("drawing area") << "Image2"
                                   << "PictureHolder" << QRect(288, 216, 249, 121);
     QTest::newRow("button") << "Button1"
@@ -251,10 +251,16 @@ void TestForm1::linkReadableInAnyTheme_data()
         << QColor(53, 53, 53) << QColor(138, 180, 248) << QColor(138, 180, 248);
     QTest::newRow("dark theme, dark link colour: a lighter blue")
         << QColor(53, 53, 53) << QColor(0, 0, 128) << QColor();
+    QTest::newRow("Adwaita:dark, whose link colour reads at only 3.5: a lighter blue")
+        << QColor(50, 50, 50) << QColor(48, 140, 198) << QColor();
+    QTest::newRow("Fusion's dark palette, link at 3.9: a lighter blue")
+        << QColor(53, 53, 53) << QColor(42, 130, 218) << QColor();
+    QTest::newRow("Adwaita: the form's blue")
+        << QColor(246, 245, 244) << QColor(27, 106, 203) << blue;
     QTest::newRow("black window") << QColor(Qt::black) << blue << QColor();
 }
 
-// A contrast of 3 to 1 at least, by the WCAG formula, against the window behind the line.
+// A contrast of 4.5 to 1 at least, by the WCAG formula, against the window behind the line.
 void TestForm1::linkReadableInAnyTheme()
 {
     QFETCH(QColor, background);
@@ -272,7 +278,7 @@ void TestForm1::linkReadableInAnyTheme()
     const QColor shown = line->palette().color(line->foregroundRole());
     QApplication::setPalette(before);
 
-    QVERIFY2(platform::ContrastRatio(shown, background) >= 3.0, qPrintable(shown.name()));
+    QVERIFY2(platform::ContrastRatio(shown, background) >= 4.5, qPrintable(shown.name()));
     if (expected.isValid())
         QCOMPARE(shown, expected);
     else
@@ -640,18 +646,18 @@ void TestForm1::referencePicture()
     QFETCH(QPoint, at);
     QFETCH(QRgb, rgb);
 
-    auto *label = Control<QLabel>("Image1");
-    const QPixmap pixmap = label->pixmap();
-    QCOMPARE(pixmap.size(), QSize(237, 121));
-    QCOMPARE(label->size(), pixmap.size());
-    QVERIFY(!pixmap.hasAlphaChannel());
-    const QImage image = pixmap.toImage();
+    Show();
+    auto *picture = Control<ReferencePicture>("Image1");
+    const QImage image = picture->grab().toImage();
+    QCOMPARE(image.size(), QSize(237, 121));
+    QCOMPARE(picture->size(), image.size());
+    QCOMPARE(qAlpha(image.pixel(at)), 255);
     QVERIFY2(Near(image.pixel(at), rgb), qPrintable(QString::number(image.pixel(at), 16)));
 }
 
 void TestForm1::referencePictureLetters()
 {
-    const QImage image = Control<QLabel>("Image1")->pixmap().toImage();
+    const QImage image = Control<ReferencePicture>("Image1")->grab().toImage();
     const QList<QPoint> letters = {{37, 40},  {58, 60},  {79, 85},  {95, 57}, {114, 42},
                                    {136, 62}, {153, 83}, {175, 59}, {191, 42}};
     for (const QPoint &centre : letters) {

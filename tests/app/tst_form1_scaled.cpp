@@ -1,4 +1,5 @@
 #include "pictureholder.h"
+#include "referencepicture.h"
 #include "u_pentarc.h"
 
 #include <QTest>
@@ -13,6 +14,7 @@ class TestForm1Scaled : public QObject
     void bitmapInDevicePixels();
     void pensStayInDevicePixels();
     void shownWithoutResampling();
+    void referencePictureAtDevicePixels();
 
   private:
     std::unique_ptr<TForm1> window;
@@ -62,6 +64,17 @@ void TestForm1Scaled::shownWithoutResampling()
     QImage shown = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
     shown.setDevicePixelRatio(1); // compare the pixels themselves
     QCOMPARE(shown, area->Bitmap().convertToFormat(QImage::Format_RGB32));
+}
+
+// The picture the window shows is the one drawn for the screen's ratio, one to one.
+void TestForm1Scaled::referencePictureAtDevicePixels()
+{
+    auto *picture = window->findChild<ReferencePicture *>("Image1");
+    QCOMPARE(picture->size(), QSize(237, 121));
+    QImage shown =
+        window->grab(picture->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), QSize(qRound(237 * factor), qRound(121 * factor)));
+    QCOMPARE(shown, platform::DrawReferencePicture(factor));
 }
 
 QTEST_MAIN(TestForm1Scaled)

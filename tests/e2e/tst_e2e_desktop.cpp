@@ -4,6 +4,7 @@
 #include "closemidrun.h"
 #include "contrast.h"
 #include "screenprobe.h"
+#include "sharpness.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ class TestDesktop : public QObject
     void missingFontIsNamed();
     void readableInDarkTheme();
     void matchedToItsLauncher();
+    void referencePictureSharpAtScale2();
 
   private:
     // Starts the program on its own display, with these variables set; with `windowManager`,
@@ -131,7 +133,7 @@ unsigned MostDistinct(const QList<unsigned> &pixels, unsigned background)
 
 } // namespace
 
-// The memo's text reads dark on its cream; the credit line reaches 3:1 on the dark window.
+// The memo's text reads dark on its cream; the credit line reaches 4.5:1 on the dark window.
 void TestDesktop::readableInDarkTheme()
 {
     Start({1024, 768}, false, {{"QT_QPA_PLATFORMTHEME", "gtk3"}, {"GTK_THEME", "Adwaita:dark"}});
@@ -146,7 +148,7 @@ void TestDesktop::readableInDarkTheme()
 
     const unsigned link = MostDistinct(probe->ClientPixels({0, 370, 559, 20}), window);
     const double ratio = platform::ContrastRatio(QColor(link), QColor(window));
-    QVERIFY2(ratio >= 3.0,
+    QVERIFY2(ratio >= 4.5,
              qPrintable(QString("%1 on %2: %3").arg(link, 0, 16).arg(window, 0, 16).arg(ratio)));
 }
 
@@ -162,6 +164,18 @@ void TestDesktop::matchedToItsLauncher()
     const QList<QSize> sizes = probe->IconSizes();
     for (int size : {16, 32, 48, 64})
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+}
+
+// On screen at twice the pixels, the reference picture's edges stay as thin as the rings'.
+void TestDesktop::referencePictureSharpAtScale2()
+{
+    Start({1280, 900}, false, {{"QT_SCALE_FACTOR", "2"}});
+    QTest::qWait(300);
+    const QList<unsigned> picture = probe->ClientPixels({2 * 280, 2 * 16, 2 * 237, 2 * 121});
+    QCOMPARE(picture.first(), 0xffffddU); // the picture's cream, where it starts
+    const double blended = sharpness::BlendedShare(picture);
+    // Drawn at 2x: 5.1 %; the 1x picture stretched: 19 %.
+    QVERIFY2(blended > 0.02 && blended < 0.07, qPrintable(QString::number(100 * blended)));
 }
 
 QTEST_GUILESS_MAIN(TestDesktop)

@@ -25,6 +25,10 @@ void TestContrast::ratio_data()
     QTest::newRow("grey 777 on white, just under 4.5")
         << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
     QTest::newRow("pure blue on a dark window") << QColor(0, 0, 255) << QColor(53, 53, 53) << 1.43;
+    QTest::newRow("Adwaita:dark's link colour on its window")
+        << QColor(48, 140, 198) << QColor(50, 50, 50) << 3.48;
+    QTest::newRow("pure blue on the default light window")
+        << QColor(0, 0, 255) << QColor(239, 239, 239) << 7.47;
 }
 
 void TestContrast::ratio()

@@ -16,7 +16,6 @@ class TestPictures : public QObject
 void TestPictures::readsAsQtDoes_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("reference picture") << ":/reference.png";
     QTest::newRow("smallest icon") << ":/icons/pentarc-16.png";
     QTest::newRow("largest icon") << ":/icons/pentarc-64.png";
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace platform {
+
+// The window's reference picture: the five interlaced rings with their nine areas lettered A
+// to I, on the memo's cream, 237 x 121 pixels drawn at `ratio` device pixels to the pixel, so
+// that its edges stay one device pixel wide at any screen density.
+QImage DrawReferencePicture(qreal ratio);
+
+} // namespace platform
+
+// Shows the reference picture at its own size, drawn for the device pixel ratio of the screen
+// it is painted on, and drawn again when that ratio changes.
+class ReferencePicture : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    explicit ReferencePicture(QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(ReferencePicture)
+
+    QSize sizeHint() const override;
+    // The picture for this ratio, kept until a paint asks for another.
+    const QImage &Picture(qreal ratio);
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    QImage picture;
+};

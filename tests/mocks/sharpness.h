@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+
+// How sharp the reference picture is: the share of its pixels that are none of its six
+// colours, but blends along the edges of the rings and the letters. Drawn at the screen's own
+// pixels, the edges stay one device pixel wide and the share falls as 1/ratio; stretched from
+// fewer pixels, the edges widen and the share grows.
+namespace sharpness {
+
+inline double BlendedShare(const QList<unsigned> &pixels) // 0xRRGGBB
+{
+    static const QList<unsigned> colours = {0xffffdd, 0x0000ff, 0x000000,
+                                            0xff0000, 0xffff00, 0x008000};
+    qsizetype blended = 0;
+    for (unsigned pixel : pixels)
+        blended += !colours.contains(pixel & 0xffffff);
+    return pixels.isEmpty() ? 0 : double(blended) / pixels.size();
+}
+
+inline QList<unsigned> Pixels(const QImage &picture)
+{
+    QList<unsigned> pixels;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            pixels << picture.pixel(x, y);
+    return pixels;
+}
+
+} // namespace sharpness

@@ -1,0 +1,112 @@
+#include "referencepicture.h"
+#include "sharpness.h"
+
+#include <QCryptographicHash>
+#include <QTest>
+
+// The reference picture as the program draws it, at the screen densities in use today.
+class TestReferencePicture : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void sharpAtEveryRatio_data();
+    void sharpAtEveryRatio();
+    void sameAsEverAtRatioOne();
+    void drawnForThePaintersRatio_data();
+    void drawnForThePaintersRatio();
+
+  private:
+    double blendedAtOne = 0;
+};
+
+namespace {
+
+const QSize Size(237, 121);
+const QList<QPointF> LetterCentres = {{37, 40},  {58, 60},  {79, 85},  {97, 58}, {114, 42},
+                                      {136, 62}, {153, 83}, {175, 59}, {191, 42}};
+
+// The darkest grey level within three pixels (at ratio 1) of a letter's centre.
+int DarkestNear(const QImage &picture, QPointF centre, qreal ratio)
+{
+    int darkest = 255;
+    const QPoint c = (centre * ratio).toPoint();
+    const int reach = qRound(3 * ratio);
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            darkest = qMin(darkest, qGray(picture.pixel(c + QPoint(dx, dy))));
+    return darkest;
+}
+
+} // namespace
+
+void TestReferencePicture::initTestCase()
+{
+    blendedAtOne = sharpness::BlendedShare(sharpness::Pixels(platform::DrawReferencePicture(1)));
+}
+
+void TestReferencePicture::sharpAtEveryRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+        QTest::addRow("ratio %g", ratio) << ratio;
+}
+
+// s times the pixels at ratio s, edges one device pixel wide, so the blended share falls as
+// 1/s; and letters that stay black, not grey smears.
+void TestReferencePicture::sharpAtEveryRatio()
+{
+    QFETCH(qreal, ratio);
+    const QImage picture = platform::DrawReferencePicture(ratio);
+    QCOMPARE(picture.size(), QSize(qRound(Size.width() * ratio), qRound(Size.height() * ratio)));
+    QVERIFY(!picture.hasAlphaChannel());
+
+    const double blended = sharpness::BlendedShare(sharpness::Pixels(picture));
+    QVERIFY2(
+        blended * ratio > 0.75 * blendedAtOne && blended * ratio < 1.25 * blendedAtOne,
+        qPrintable(
+            QString("%1 % blended, %2 % at ratio 1").arg(100 * blended).arg(100 * blendedAtOne)));
+    for (QPointF centre : LetterCentres)
+        QVERIFY2(DarkestNear(picture, centre, ratio) < 40,
+                 qPrintable(QString("letter at %1,%2").arg(centre.x()).arg(centre.y())));
+}
+
+// Pixel for pixel the picture the window has always shown at ratio 1.
+void TestReferencePicture::sameAsEverAtRatioOne()
+{
+    const QImage picture = platform::DrawReferencePicture(1).convertToFormat(QImage::Format_RGB32);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int y = 0; y < picture.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(picture.constScanLine(y)),
+                                    picture.width() * 4));
+    QCOMPARE(hash.result().toHex(),
+             QByteArray("77c90d530ee822d1f249295458215d8d3de40459bafdda28bb7d6c76a91eb81d"));
+}
+
+void TestReferencePicture::drawnForThePaintersRatio_data()
+{
+    QTest::addColumn<QList<qreal>>("ratios");
+    QTest::newRow("1, then 2") << QList<qreal>{1, 2};
+    QTest::newRow("2, then 1.5, then 2 again") << QList<qreal>{2, 1.5, 2};
+}
+
+// Painted on a device of another ratio, as when the window moves to another screen, the widget
+// draws the picture anew for that ratio instead of stretching the one it had.
+void TestReferencePicture::drawnForThePaintersRatio()
+{
+    QFETCH(QList<qreal>, ratios);
+    ReferencePicture widget;
+    widget.resize(widget.sizeHint());
+    QCOMPARE(widget.sizeHint(), Size);
+    for (qreal ratio : ratios) {
+        QImage shown(qRound(Size.width() * ratio), qRound(Size.height() * ratio),
+                     QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        widget.render(&shown);
+        QCOMPARE(shown, platform::DrawReferencePicture(ratio));
+    }
+}
+
+QTEST_MAIN(TestReferencePicture)
+#include "tst_referencepicture.moc"
