@@ -13,7 +13,8 @@ QImage DrawReferencePicture(qreal ratio);
 } // namespace platform
 
 // Shows the reference picture at its own size, drawn for the device pixel ratio of the screen
-// it is painted on, and drawn again when that ratio changes.
+// it is painted on, and drawn again when that ratio changes. At ratio 1 it shows the program's
+// embedded copy of the same drawing, :/reference.png, where the program has one.
 class ReferencePicture : public QWidget
 {
     Q_OBJECT

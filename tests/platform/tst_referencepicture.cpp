@@ -1,3 +1,4 @@
+#include "pictures.h"
 #include "referencepicture.h"
 #include "sharpness.h"
 
@@ -14,6 +15,7 @@ class TestReferencePicture : public QObject
     void sharpAtEveryRatio_data();
     void sharpAtEveryRatio();
     void sameAsEverAtRatioOne();
+    void embeddedCopyIsTheDrawing();
     void drawnForThePaintersRatio_data();
     void drawnForThePaintersRatio();
 
@@ -82,6 +84,14 @@ void TestReferencePicture::sameAsEverAtRatioOne()
                                     picture.width() * 4));
     QCOMPARE(hash.result().toHex(),
              QByteArray("77c90d530ee822d1f249295458215d8d3de40459bafdda28bb7d6c76a91eb81d"));
+}
+
+// What the program reads at ratio 1 is what it would draw, made from the drawing by the build.
+void TestReferencePicture::embeddedCopyIsTheDrawing()
+{
+    const QImage embedded = platform::ReadPicture(":/reference.png");
+    QVERIFY(!embedded.isNull());
+    QCOMPARE(embedded.convertToFormat(QImage::Format_RGB32), platform::DrawReferencePicture(1));
 }
 
 void TestReferencePicture::drawnForThePaintersRatio_data()
