@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-PictureHolder::PictureHolder(QWidget *parent) : QWidget(parent)
+PictureHolder::PictureHolder(QWidget *parent) : QWidget(parent), announcer(new Announcer(this))
 {
     platform::ShowAsGraphic();
 }
@@ -44,6 +44,13 @@ void PictureHolder::SetBitmapSize(int width, int height)
 void PictureHolder::Update()
 {
     repaint();
+}
+
+void PictureHolder::Describe(const std::string &what)
+{
+    const QString text = QString::fromStdString(what);
+    setAccessibleDescription(text);
+    announcer->Announce(text);
 }
 
 void PictureHolder::paintEvent(QPaintEvent *)

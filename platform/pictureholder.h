@@ -1,5 +1,6 @@
 #pragma once
 
+#include "announcer.h"
 #include "bitmapcanvas.h"
 
 #include <QImage>
@@ -23,6 +24,8 @@ class PictureHolder : public QWidget, public DrawingArea
     Canvas &GetCanvas() override;
     void SetBitmapSize(int width, int height) override;
     void Update() override;
+    // Becomes the area's accessible description, and is announced to screen readers.
+    void Describe(const std::string &what) override;
 
     // Null until the first drawing.
     const QImage &Bitmap() const { return bitmap; }
@@ -33,4 +36,5 @@ class PictureHolder : public QWidget, public DrawingArea
   private:
     QImage bitmap;
     std::unique_ptr<BitmapCanvas> canvas;
+    Announcer *announcer;
 };

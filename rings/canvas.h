@@ -2,6 +2,8 @@
 
 #include "ringlayout.h"
 
+#include <string>
+
 // A drawing surface with a pen and a brush that persist between operations.
 // Boxes run from (x1, y1) to (x2, y2) with the right and bottom edges exclusive.
 class Canvas
@@ -37,4 +39,6 @@ class DrawingArea
     virtual void SetBitmapSize(int width, int height) = 0;
     // Shows what has been drawn so far at once.
     virtual void Update() = 0;
+    // Tells those who cannot see the area what it shows now, in a few words.
+    virtual void Describe(const std::string &what) = 0;
 };

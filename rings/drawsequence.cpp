@@ -1,5 +1,8 @@
 #include "drawsequence.h"
 
+#include <iterator>
+#include <string>
+
 namespace {
 
 constexpr int StepPauseMs = 1000;
@@ -17,16 +20,31 @@ struct CrossingArc
     Offset start;
     Offset end;
     bool pauseAfter;
+    const char *name; // what it puts on top of what
 };
 
 // The 45-degree pieces of the upper rings that go back on top of a lower ring, one crossing of
 // each pair. The arcs run counterclockwise from the ray through start to the ray through end.
 constexpr CrossingArc CrossingArcs[] = {
-    {0, {1, 1}, {1, 0}, true},   // 315 to 360: blue over yellow, at blue's rightmost point
-    {1, {-1, 1}, {0, 1}, true},  // 225 to 270: black over yellow, lower left of black
-    {1, {1, 1}, {1, 0}, true},   // 315 to 360: black over green, at black's rightmost point
-    {2, {-1, 1}, {0, 1}, false}, // 225 to 270: red over green, lower left of red
+    {0, {1, 1}, {1, 0}, true, "Blue over yellow"},   // 315 to 360, at blue's rightmost point
+    {1, {-1, 1}, {0, 1}, true, "Black over yellow"}, // 225 to 270, lower left of black
+    {1, {1, 1}, {1, 0}, true, "Black over green"},   // 315 to 360, at black's rightmost point
+    {2, {-1, 1}, {0, 1}, false, "Red over green"},   // 225 to 270, lower left of red
 };
+
+constexpr const char *RingNames[RingCount] = {"Blue ring", "Black ring", "Red ring", "Yellow ring",
+                                              "Green ring"};
+constexpr int Steps = RingCount + int(std::size(CrossingArcs));
+
+// What the area shows after a step, and where that step stands in the run: "Blue ring, 1 of 9".
+void DescribeStep(DrawingArea &area, const char *name, int step)
+{
+    std::string what =
+        std::string(name) + ", " + std::to_string(step) + " of " + std::to_string(Steps);
+    if (step == Steps)
+        what += ". Finished: five interlaced rings";
+    area.Describe(what);
+}
 
 void ClearWithFrame(Canvas &canvas, int width, int height)
 {
@@ -63,10 +81,12 @@ void DrawRings(DrawingArea &area, const SleepFunction &sleep)
     canvas.SetBrushClear();
     canvas.SetPenWidth(RingPenWidth);
 
+    int step = 0;
     for (int i = 0; i < RingCount; ++i) {
         const TPoint c = layout.centres[i];
         canvas.SetPenColor(RingColors[i]);
         canvas.Ellipse(c.X - r, c.Y - r, c.X + r, c.Y + r);
+        DescribeStep(area, RingNames[i], ++step);
         ShowAndPause(area, sleep);
     }
 
@@ -77,6 +97,7 @@ void DrawRings(DrawingArea &area, const SleepFunction &sleep)
             penRing = arc.ring;
         }
         DrawCrossingArc(canvas, arc, layout.centres[arc.ring], r);
+        DescribeStep(area, arc.name, ++step);
         if (arc.pauseAfter)
             ShowAndPause(area, sleep);
     }

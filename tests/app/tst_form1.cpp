@@ -1,3 +1,4 @@
+#include "announcer.h"
 #include "buildsettings.h"
 #include "contrast.h"
 #include "crossings.h"
@@ -69,6 +70,8 @@ class TestForm1 : public QObject
     void buttonRunsDrawing();
     void tabMovesBetweenButtonAndMemo();
     void areaBlankBeforeFirstRun();
+    void areaSaysWhatItShows_data();
+    void areaSaysWhatItShows();
     void clickDuringRunStartsAnotherAfter();
     void pressDuringRunRunsAfterIt_data();
     void pressDuringRunRunsAfterIt();
@@ -396,6 +399,50 @@ void TestForm1::areaBlankBeforeFirstRun()
 }
 
 // The pauses hold back input; a click queued during a run starts the next run after it.
+void TestForm1::areaSaysWhatItShows_data()
+{
+    QTest::addColumn<bool>("assistive");
+    QTest::newRow("a click") << false;
+    QTest::newRow("assistive technology's press") << true;
+}
+
+// A screen reader hears each state as it is shown, in the area's own notification, and finds
+// the state in the area's description whenever it looks; the notification takes no room.
+void TestForm1::areaSaysWhatItShows()
+{
+    QFETCH(bool, assistive);
+    Show();
+    auto *area = Control<PictureHolder>("Image2");
+    auto *announcer = area->findChild<Announcer *>();
+    QVERIFY(announcer);
+    QVERIFY(area->accessibleDescription().startsWith("Empty"));
+    QVERIFY(!announcer->isVisible());
+
+    QStringList heard;
+    const auto listen = [&] {
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(announcer);
+        QCOMPARE(int(access->role()), int(QAccessible::Notification));
+        QVERIFY(announcer->isVisible());
+        QCOMPARE(announcer->geometry(), QRect(0, 0, 1, 1));
+        QCOMPARE(area->accessibleDescription(), access->text(QAccessible::Name));
+        heard << access->text(QAccessible::Name);
+    };
+    recordingpause::Hook() = listen;
+    if (assistive)
+        PressAccessibly(Control<QWidget>("Button1"));
+    else
+        QTest::mouseClick(Control<QWidget>("Button1"), Qt::LeftButton);
+    QTRY_COMPARE(recordingpause::Calls().size(), size_t(8)); // a press clicks a moment later
+    listen();
+    QCOMPARE(heard,
+             QStringList({"Blue ring, 1 of 9", "Black ring, 2 of 9", "Red ring, 3 of 9",
+                          "Yellow ring, 4 of 9", "Green ring, 5 of 9", "Blue over yellow, 6 of 9",
+                          "Black over yellow, 7 of 9", "Black over green, 8 of 9",
+                          "Red over green, 9 of 9. Finished: five interlaced rings"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!announcer->isVisible(), 3000); // never read out again later
+    QVERIFY(area->accessibleDescription().contains("Finished"));
+}
+
 void TestForm1::clickDuringRunStartsAnotherAfter()
 {
     Show();

@@ -22,6 +22,10 @@ class RecordingArea : public DrawingArea, public Canvas
         log << QString("SetBitmapSize(%1,%2)").arg(w).arg(h);
     }
     void Update() override { log << "Update"; }
+    void Describe(const std::string &what) override
+    {
+        log << QString("Describe(%1)").arg(QString::fromStdString(what));
+    }
 
     void SetPenColor(TColor color) override { penColor = color; }
     void SetPenWidth(int w) override { penWidth = w; }

@@ -26,7 +26,8 @@ QStringList Run(RecordingArea &area)
 
 } // namespace
 
-// Colours are 0x00BBGGRR: FF0000 is blue, 0000FF red.
+// Colours are 0x00BBGGRR: FF0000 is blue, 0000FF red. Each state is described as it is shown,
+// before the pause; the last, with the end of the run, when the run returns.
 void TestDrawSequence::designSize()
 {
     RecordingArea area(249, 121);
@@ -34,30 +35,39 @@ void TestDrawSequence::designSize()
         "SetBitmapSize(249,121)",
         "Rectangle(0,0,249,121) pen 000000/1 brush FFFFFF",
         "Ellipse(11,6,79,74) pen FF0000/7 brush clear",
+        "Describe(Blue ring, 1 of 9)",
         "Update",
         "Sleep(1000)",
         "Ellipse(90,6,158,74) pen 000000/7 brush clear",
+        "Describe(Black ring, 2 of 9)",
         "Update",
         "Sleep(1000)",
         "Ellipse(169,6,237,74) pen 0000FF/7 brush clear",
+        "Describe(Red ring, 3 of 9)",
         "Update",
         "Sleep(1000)",
         "Ellipse(49,40,117,108) pen 00C4F2/7 brush clear",
+        "Describe(Yellow ring, 4 of 9)",
         "Update",
         "Sleep(1000)",
         "Ellipse(132,40,200,108) pen 008000/7 brush clear",
+        "Describe(Green ring, 5 of 9)",
         "Update",
         "Sleep(1000)",
         "Arc(11,6,79,74,79,74,79,40) pen FF0000/7 brush clear",
+        "Describe(Blue over yellow, 6 of 9)",
         "Update",
         "Sleep(1000)",
         "Arc(90,6,158,74,90,74,124,74) pen 000000/7 brush clear",
+        "Describe(Black over yellow, 7 of 9)",
         "Update",
         "Sleep(1000)",
         "Arc(90,6,158,74,158,74,158,40) pen 000000/7 brush clear",
+        "Describe(Black over green, 8 of 9)",
         "Update",
         "Sleep(1000)",
         "Arc(169,6,237,74,169,74,203,74) pen 0000FF/7 brush clear",
+        "Describe(Red over green, 9 of 9. Finished: five interlaced rings)",
     };
     QCOMPARE(Run(area), expected);
 }
