@@ -39,6 +39,22 @@ def action_names(node):
     return [action.getName(i) for i in range(action.nActions)]
 
 
+def check_area_description(app, button):
+    """The drawing area's description says what it shows: before, during and after a run."""
+    area = by_role_and_name(app, "image", "Drawing area")
+    assert area.description.startswith("Empty"), area.description
+    button.queryAction().doAction(0)
+    seen = []
+    deadline = time.monotonic() + 15
+    while time.monotonic() < deadline and "Finished" not in area.description:
+        if area.description not in seen:
+            seen.append(area.description)
+        time.sleep(0.1)
+    during = [d for d in seen if " of 9" in d]
+    assert len(during) >= 7 and during[0].startswith("Blue ring, 1 of 9"), seen
+    assert "Finished" in area.description, area.description
+
+
 def main():
     opened_file, address = sys.argv[1], sys.argv[2]
     app = find_application("Pentarc")
@@ -49,6 +65,8 @@ def main():
                        ("text", "Explanation")]:
         node = by_role_and_name(app, role, name)
         assert node.description, f"{name} has no description"
+
+    check_area_description(app, button)
 
     links = [n for n in descendants(app) if n.getRoleName() == "link"]
     assert len(links) == 1, [n.name for n in links]
@@ -72,7 +90,8 @@ def main():
     with open(opened_file) as f:
         opened = f.read().split()
     assert opened == [address], opened
-    print("atspi: the tree names every control, and the link's action opened", address)
+    print("atspi: the tree names every control, the drawing area says what it shows, and the",
+          "link's action opened", address)
 
 
 main()
