@@ -21,6 +21,8 @@ class TestPaste : public QObject
     void textIsPastedOnce();
 
   private:
+    // xclip on the test's display; Clipboard() reads what the clipboard holds.
+    void StartXclip(QProcess &xclip, const QStringList &arguments);
     QString Clipboard();
 
     std::unique_ptr<VirtualDisplay> display;
@@ -75,13 +77,18 @@ void TestPaste::cleanup()
     display.reset();
 }
 
-QString TestPaste::Clipboard()
+void TestPaste::StartXclip(QProcess &xclip, const QStringList &arguments)
 {
-    QProcess xclip;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display->Name());
     xclip.setProcessEnvironment(environment);
-    xclip.start("xclip", {"-o", "-selection", "clipboard"});
+    xclip.start("xclip", arguments);
+}
+
+QString TestPaste::Clipboard()
+{
+    QProcess xclip;
+    StartXclip(xclip, {"-o", "-selection", "clipboard"});
     xclip.waitForFinished(5000);
     return QString::fromUtf8(xclip.readAllStandardOutput());
 }
@@ -123,10 +130,7 @@ void TestPaste::nothingToPaste()
 void TestPaste::textIsPastedOnce()
 {
     QProcess owner;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display->Name());
-    owner.setProcessEnvironment(environment);
-    owner.start("xclip", {"-selection", "clipboard", "-quiet"});
+    StartXclip(owner, {"-selection", "clipboard", "-quiet"});
     QVERIFY(owner.waitForStarted());
     owner.write("xyzzy");
     owner.closeWriteChannel();
