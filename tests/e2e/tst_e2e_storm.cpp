@@ -84,6 +84,7 @@ void TestStorm::programOutlivesRandomInput()
     qInfo("storm seed %u: PENTARC_STORM_SEED=%u replays it", seed, seed);
     QRandomGenerator random(seed);
     const int seconds = qEnvironmentVariableIntValue("PENTARC_STORM_SECONDS");
+    const qint64 stormMs = 1000LL * (seconds > 0 ? seconds : 60);
 
     VirtualDisplay display;
     QVERIFY2(display.Started(), "Xvfb did not start");
@@ -110,7 +111,7 @@ void TestStorm::programOutlivesRandomInput()
 
     QElapsedTimer clock;
     clock.start();
-    for (int step = 0; clock.elapsed() < 1000 * (seconds > 0 ? seconds : 60); ++step) {
+    for (int step = 0; clock.elapsed() < stormMs; ++step) {
         Act(probe, random);
         QTest::qWait(random.bounded(5, 40));
         QVERIFY2(program.state() == QProcess::Running,

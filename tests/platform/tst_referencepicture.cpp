@@ -81,7 +81,7 @@ void TestReferencePicture::sameAsEverAtRatioOne()
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (int y = 0; y < picture.height(); ++y)
         hash.addData(QByteArrayView(reinterpret_cast<const char *>(picture.constScanLine(y)),
-                                    picture.width() * 4));
+                                    qsizetype(picture.width()) * 4));
     QCOMPARE(hash.result().toHex(),
              QByteArray("77c90d530ee822d1f249295458215d8d3de40459bafdda28bb7d6c76a91eb81d"));
 }
