@@ -3,6 +3,7 @@
 
 #include "closemidrun.h"
 #include "screenprobe.h"
+#include "sharpness.h"
 
 #include <QProcess>
 #include <QTest>
@@ -19,8 +20,12 @@ class TestWayland : public QObject
     void drawsAndNamesItselfByItsDesktopEntry();
     void closeMidRunEndsAtOnce();
     void pasteWithNothingToPaste();
+    void referencePictureSharpAtScale2();
 
   private:
+    // Starts weston at this output scale, and the program on it.
+    void Start(int scale);
+
     std::unique_ptr<VirtualDisplay> display;
     std::unique_ptr<Probe> probe;
     QProcess program;
@@ -34,11 +39,11 @@ const QPoint CloseButton(547, -15);
 
 } // namespace
 
-void TestWayland::init()
+void TestWayland::Start(int scale)
 {
-    display = std::make_unique<VirtualDisplay>();
+    display = std::make_unique<VirtualDisplay>(QSize(1024, 768) * scale);
     QVERIFY2(display->Started(), "Xvfb did not start");
-    QVERIFY2(display->StartWaylandCompositor(), "weston did not start");
+    QVERIFY2(display->StartWaylandCompositor(scale), "weston did not start");
     probe = std::make_unique<Probe>(display->Name());
     QVERIFY(probe->Connected());
 
@@ -52,11 +57,18 @@ void TestWayland::init()
     program.setStandardErrorFile(display->RuntimeFolder() + "/program.log");
     program.start(PENTARC_EXECUTABLE, {});
     QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(probe->FindWindowInside(Output), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(probe->State(), Blank, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(probe->FindWindowInside(Output, scale), 10000);
+    if (scale == 1)
+        QTRY_COMPARE_WITH_TIMEOUT(probe->State(), Blank, 5000);
     // Weston follows the pointer only once it has entered its output window.
     probe->MovePointer({1020, 760});
     probe->MovePointer(probe->ClientOrigin());
+}
+
+// Each case on a compositor of its own; those named "...AtScale2" at an output scale of 2.
+void TestWayland::init()
+{
+    Start(QByteArray(QTest::currentTestFunction()).endsWith("AtScale2") ? 2 : 1);
 }
 
 void TestWayland::cleanup()
@@ -103,6 +115,18 @@ void TestWayland::pasteWithNothingToPaste()
     QVERIFY(program.waitForFinished(5000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+// At an output scale of 2 the compositor takes the program's picture at twice the pixels, with
+// edges as thin as the rings'.
+void TestWayland::referencePictureSharpAtScale2()
+{
+    QTest::qWait(300);
+    const QList<unsigned> picture = probe->ClientPixels({2 * 280, 2 * 16, 2 * 237, 2 * 121});
+    QCOMPARE(picture.first(), 0xffffddU);
+    const double blended = sharpness::BlendedShare(picture);
+    // Drawn at 2x: 5.1 %; the 1x picture stretched: 19 %.
+    QVERIFY2(blended > 0.02 && blended < 0.07, qPrintable(QString::number(100 * blended)));
 }
 
 QTEST_GUILESS_MAIN(TestWayland)

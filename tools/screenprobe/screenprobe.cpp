@@ -142,7 +142,7 @@ bool VirtualDisplay::StartWindowManager()
     return managed;
 }
 
-bool VirtualDisplay::StartWaylandCompositor()
+bool VirtualDisplay::StartWaylandCompositor(int scale)
 {
     if (!runtime.isValid())
         return false;
@@ -155,9 +155,9 @@ bool VirtualDisplay::StartWaylandCompositor()
     desktop.setProcessEnvironment(environment);
     desktop.setProcessChannelMode(QProcess::MergedChannels);
     desktop.setStandardOutputFile(runtime.filePath("weston.log"));
-    desktop.start("weston",
-                  {"--backend=x11-backend.so", "--use-pixman", "--no-config", "--idle-time=0",
-                   QString("--socket=") + WaylandSocket, "--width=1000", "--height=740"});
+    desktop.start("weston", {"--backend=x11-backend.so", "--use-pixman", "--no-config",
+                             "--idle-time=0", QString("--socket=") + WaylandSocket,
+                             QString("--scale=%1").arg(scale), "--width=1000", "--height=740"});
     if (!desktop.waitForStarted())
         return false;
     QElapsedTimer clock;
@@ -214,7 +214,7 @@ bool Probe::FindWindow(const QByteArray &title)
     return window != 0;
 }
 
-bool Probe::FindWindowInside(const QByteArray &outerClass)
+bool Probe::FindWindowInside(const QByteArray &outerClass, int scale)
 {
     clientOffset = {};
     window = 0;
@@ -239,8 +239,8 @@ bool Probe::FindWindowInside(const QByteArray &outerClass)
     const qsizetype first = pixels.indexOf(Cream);
     if (first < 0)
         return false;
-    clientOffset =
-        QPoint(int(first % attributes.width), int(first / attributes.width)) - PictureOrigin;
+    clientOffset = QPoint(int(first % attributes.width), int(first / attributes.width)) -
+                   scale * PictureOrigin;
     return true;
 }
 

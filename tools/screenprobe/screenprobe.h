@@ -43,7 +43,8 @@ class VirtualDisplay
     bool StartWindowManager();
     // Starts weston, showing its output in a window on this display and taking this display's
     // input as a seat's, with its socket in a private runtime folder; true once it listens.
-    bool StartWaylandCompositor();
+    // At an output scale above 1 its output window has that many times the pixels each way.
+    bool StartWaylandCompositor(int scale = 1);
     QString RuntimeFolder() const { return runtime.path(); }
     static constexpr char WaylandSocket[] = "pentarc-test";
 
@@ -69,7 +70,8 @@ class Probe
     bool FindWindow(const QByteArray &title = "Pentarc");
     // Looks for the program's window by its picture inside the top-level window of this X11
     // class, such as a nested compositor's output: true once the reference picture is seen.
-    bool FindWindowInside(const QByteArray &outerClass);
+    // With `scale`, the window is shown at that many device pixels to its pixel.
+    bool FindWindowInside(const QByteArray &outerClass, int scale = 1);
     XWindow Window() const { return window; }
     Display *XDisplay() const { return display; }
 
