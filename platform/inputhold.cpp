@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <deque>
@@ -10,6 +11,11 @@
 namespace {
 
 using Delivery = std::function<void()>;
+
+// What a run held waits this long after it: a screen reader takes what the run said last some
+// 50 ms after it is said, and a run started at once by a held key would say something else
+// before that.
+constexpr int SpeakEndMs = 200;
 
 // What the window system delivers to a window as the user's input. Enter, leave and focus
 // changes are not held: they only follow the pointer and the desktop.
@@ -99,7 +105,7 @@ class InputHold : public QObject
 
   private:
     explicit InputHold(QObject *application) : QObject(application) {}
-    void ScheduleNext();
+    void ScheduleNext(int afterMs = 0);
     void DeliverNext();
     void Release();
 
@@ -128,7 +134,7 @@ void InputHold::Run(const std::function<void()> &run)
     running = true;
     run();
     running = false;
-    ScheduleNext();
+    ScheduleNext(SpeakEndMs);
 }
 
 void InputHold::Defer(Delivery call)
@@ -139,13 +145,13 @@ void InputHold::Defer(Delivery call)
 
 // Each delivery waits for its own turn of the event loop, so that a close that has reached the
 // program meanwhile is seen before it.
-void InputHold::ScheduleNext()
+void InputHold::ScheduleNext(int afterMs)
 {
     if (scheduled)
         return;
     if (!queue.empty()) {
         scheduled = true;
-        QMetaObject::invokeMethod(this, &InputHold::DeliverNext, Qt::QueuedConnection);
+        QTimer::singleShot(afterMs, this, &InputHold::DeliverNext);
     } else if (!running && delivering == 0) {
         Release();
     }

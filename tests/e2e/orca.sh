@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the program under Orca, the real screen reader, as a blind user would: under openbox,
 # on the accessibility bus of a private session bus, with Orca's speech written to its debug
-# file. Presses Space on the focused button and checks what Orca said of the run.
+# file. Presses Space on the focused button, and again during the run, so that the held press
+# starts a second run as the first ends; checks what Orca said of the two runs.
 #   orca.sh PROGRAM      (run under xvfb-run and dbus-run-session)
 set -euo pipefail
 program=$1
@@ -27,7 +28,9 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
 app=$!
 for _ in $(seq 50); do grep -q "push button" "$work/orca.log" 2>/dev/null && break; sleep 0.2; done
 xdotool key space
-sleep 10 # a run takes eight seconds
+sleep 2
+xdotool key space
+sleep 18 # a run takes eight seconds
 kill -TERM "$orca"
 wait "$orca" || true # it writes out the rest of its log as it stops
 /usr/bin/python3 "$here/orca_check.py" "$work/orca.log"

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Checks what Orca said of a run, from its debug file: every state of the run once, in
-order, then nothing more of it.  orca_check.py ORCA_LOG"""
+"""Checks what Orca said of two runs, the second started by a key held during the first, from
+its debug file: every state of each run once, in order, the first run's end included.
+orca_check.py ORCA_LOG"""
 import re
 import sys
 
@@ -15,9 +16,9 @@ def main():
         spoken = re.findall(r"SPEECH OUTPUT: '(.*?)'", log.read())
     of_run = [s for s in spoken if any(state in s for state in STATES)]
     heard = [next(state for state in STATES if state in s) for s in of_run]
-    if heard != STATES:
+    if heard != STATES * 2:
         sys.exit(f"Orca said {of_run!r};\nall it said: {spoken!r}")
-    print("orca: spoke each of the run's nine states once, in order, and its end")
+    print("orca: spoke each of the nine states of both runs once, in order, and both ends")
 
 
 main()
