@@ -1,6 +1,6 @@
 #include "announcer.h"
 
-#include <QAccessibleWidget>
+#include "accessible.h"
 
 namespace {
 
@@ -22,19 +22,11 @@ class NotificationAccessible : public QAccessibleWidget
     }
 };
 
-QAccessibleInterface *MakeNotificationAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("Announcer") && object && object->isWidgetType())
-        return new NotificationAccessible(static_cast<Announcer *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
-    static const bool accessible = (QAccessible::installFactory(MakeNotificationAccessible), true);
-    Q_UNUSED(accessible)
+    platform::SeenAs<Announcer, NotificationAccessible>();
     setGeometry(0, 0, 1, 1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();

@@ -1,8 +1,8 @@
 #include "linklabel.h"
 
+#include "accessible.h"
 #include "contrast.h"
 
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 
 namespace {
@@ -40,19 +40,11 @@ class LinkAccessible : public QAccessibleWidget
     }
 };
 
-QAccessibleInterface *MakeLinkAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("LinkLabel") && object && object->isWidgetType())
-        return new LinkAccessible(static_cast<LinkLabel *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 LinkLabel::LinkLabel(QWidget *parent) : QLabel(parent)
 {
-    static const bool accessible = (QAccessible::installFactory(MakeLinkAccessible), true);
-    Q_UNUSED(accessible)
+    platform::SeenAs<LinkLabel, LinkAccessible>();
     if (parent)
         parent->installEventFilter(this);
 }

@@ -1,12 +1,12 @@
 #include "pictureholder.h"
 
-#include "pictures.h"
+#include "accessible.h"
 
 #include <QPainter>
 
 PictureHolder::PictureHolder(QWidget *parent) : QWidget(parent), announcer(new Announcer(this))
 {
-    platform::ShowAsGraphic();
+    platform::SeenAs<PictureHolder, platform::GraphicAccessible>();
 }
 
 PictureHolder::~PictureHolder() = default;

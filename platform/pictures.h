@@ -15,8 +15,4 @@ QImage ReadPicture(const QString &path);
 // `pictures` with the size put in for %1.
 QIcon IconOfSizes(const QList<int> &sizes, const QString &pictures);
 
-// Makes assistive technology take the program's picture widgets for pictures (the Graphic
-// role), not for empty fillers. Call from their constructors; the first call does it for all.
-void ShowAsGraphic();
-
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "referencepicture.h"
 
+#include "accessible.h"
 #include "crossings.h"
 #include "pictures.h"
 
@@ -109,7 +110,7 @@ QImage platform::DrawReferencePicture(qreal ratio)
 ReferencePicture::ReferencePicture(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers it all
-    platform::ShowAsGraphic();
+    platform::SeenAs<ReferencePicture, platform::GraphicAccessible>();
 }
 
 QSize ReferencePicture::sizeHint() const
