@@ -398,7 +398,6 @@ void TestForm1::areaBlankBeforeFirstRun()
             QCOMPARE(shown.pixel(x, y), background);
 }
 
-// The pauses hold back input; a click queued during a run starts the next run after it.
 void TestForm1::areaSaysWhatItShows_data()
 {
     QTest::addColumn<bool>("assistive");
@@ -443,6 +442,7 @@ void TestForm1::areaSaysWhatItShows()
     QVERIFY(area->accessibleDescription().contains("Finished"));
 }
 
+// The pauses hold back input; a click queued during a run starts the next run after it.
 void TestForm1::clickDuringRunStartsAnotherAfter()
 {
     Show();
