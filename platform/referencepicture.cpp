@@ -118,8 +118,8 @@ QSize ReferencePicture::sizeHint() const
     return Size;
 }
 
-// At ratio 1 the picture is read as the build saved it from this drawing: a quarter of a
-// millisecond at start-up, where drawing it takes three million instructions more.
+// At ratio 1 the picture is read as the build saved it from this drawing: at start-up, drawing
+// it costs some three million instructions more than reading it.
 const QImage &ReferencePicture::Picture(qreal ratio)
 {
     if (!picture.isNull() && qFuzzyCompare(picture.devicePixelRatio(), ratio))
