@@ -22,11 +22,11 @@ gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null
 /usr/bin/python3 "$here/quiet_orca.py" --debug --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 orca=$!
-for _ in $(seq 50); do grep -q "Screen reader on" "$work/orca.log" 2>/dev/null && break; sleep 0.2; done
+for _ in $(seq 150); do grep -q "Screen reader on" "$work/orca.log" 2>/dev/null && break; sleep 0.2; done
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
 app=$!
-for _ in $(seq 50); do grep -q "push button" "$work/orca.log" 2>/dev/null && break; sleep 0.2; done
+for _ in $(seq 150); do grep -q "push button" "$work/orca.log" 2>/dev/null && break; sleep 0.2; done
 xdotool key space
 sleep 2
 xdotool key space
