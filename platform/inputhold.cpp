@@ -114,7 +114,6 @@ class InputHold : public QObject
     int delivering = 0;     // deliveries being made, one inside another
     bool scheduled = false; // the next delivery is waiting in the event loop
     bool closing = false;   // a window was closed while holding
-    bool installed = false;
 };
 
 InputHold &InputHold::Current()
@@ -127,10 +126,8 @@ InputHold &InputHold::Current()
 
 void InputHold::Run(const std::function<void()> &run)
 {
-    if (!installed) {
-        QCoreApplication::instance()->installEventFilter(this);
-        installed = true;
-    }
+    // Installed again by a run that a delivery starts: Qt then only moves it to the front.
+    QCoreApplication::instance()->installEventFilter(this);
     running = true;
     run();
     running = false;
@@ -179,7 +176,6 @@ void InputHold::DeliverNext()
 void InputHold::Release()
 {
     QCoreApplication::instance()->removeEventFilter(this);
-    installed = false;
     closing = false;
 }
 
