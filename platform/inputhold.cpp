@@ -222,3 +222,8 @@ void platform::AfterRun(QObject &owner, const std::function<void()> &call)
     if (!DeferredBehindRun(owner, call))
         call();
 }
+
+bool platform::InputHeld()
+{
+    return InputHold::Current().Holding();
+}

@@ -18,4 +18,7 @@ void RunHoldingInput(QObject &owner, const std::function<void()> &run);
 // held input would act: for what acts on the user's behalf without being input to a window.
 void AfterRun(QObject &owner, const std::function<void()> &call);
 
+// Whether input is being held now: during a run, and until what it held has been handed on.
+bool InputHeld();
+
 } // namespace platform
