@@ -5,8 +5,11 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
+#include <algorithm>
 #include <deque>
+#include <vector>
 
 namespace {
 
@@ -34,6 +37,21 @@ bool IsInput(const QEvent &event)
     default:
         return false;
     }
+}
+
+// A key as the window system delivers it, before anything has had it.
+bool IsKeyFromUser(const QEvent &event)
+{
+    return event.spontaneous() &&
+           (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease);
+}
+
+// A menu or a tool tip closes as it goes away; only the closing of the program's own window,
+// by the user or the desktop, ends the program.
+bool IsTheProgramsWindow(const QObject &receiver)
+{
+    const Qt::WindowType type = static_cast<const QWindow &>(receiver).type();
+    return type == Qt::Window || type == Qt::Dialog;
 }
 
 // A pointer event shares its point with the device, which every later pointer event
@@ -88,8 +106,8 @@ Delivery Keep(QObject *receiver, const QEvent &event)
 // one delivery at a time from the event loop, in order, with anything made meanwhile queued
 // behind it. Input reaches a window (QWindow) before any widget, so holding it there holds it
 // for the whole program; events sent to widgets directly, as tests and the program itself
-// send them, pass. A close goes through at once and drops everything queued, so nothing acts
-// on a window that is going away, nor starts another run.
+// send them, pass. The program's own close goes through at once and drops everything queued,
+// so nothing acts on a window that is going away, nor starts another run.
 class InputHold : public QObject
 {
   public:
@@ -104,16 +122,34 @@ class InputHold : public QObject
     bool eventFilter(QObject *receiver, QEvent *event) override;
 
   private:
-    explicit InputHold(QObject *application) : QObject(application) {}
+    // Holds the keys that reach a window after every application-wide filter has seen them.
+    class KeysAtWindow : public QObject
+    {
+      public:
+        explicit KeysAtWindow(InputHold &hold) : hold(hold) {}
+        void Watch(QObject *window);
+        void Unwatch();
+
+      protected:
+        bool eventFilter(QObject *receiver, QEvent *event) override;
+
+      private:
+        InputHold &hold;
+        std::vector<QPointer<QObject>> windows;
+    };
+
+    explicit InputHold(QObject *application) : QObject(application), keysAtWindow(*this) {}
+    bool Hold(QObject *receiver, const QEvent &event);
     void ScheduleNext(int afterMs = 0);
     void DeliverNext();
     void Release();
 
     std::deque<Delivery> queue;
+    KeysAtWindow keysAtWindow;
     bool running = false;   // a run is under way
     int delivering = 0;     // deliveries being made, one inside another
     bool scheduled = false; // the next delivery is waiting in the event loop
-    bool closing = false;   // a window was closed while holding
+    bool closing = false;   // the program's window was closed while holding
 };
 
 InputHold &InputHold::Current()
@@ -128,6 +164,8 @@ void InputHold::Run(const std::function<void()> &run)
 {
     // Installed again by a run that a delivery starts: Qt then only moves it to the front.
     QCoreApplication::instance()->installEventFilter(this);
+    // What a close dropped stays dropped; input after this run's start is this run's to hold.
+    closing = false;
     running = true;
     run();
     running = false;
@@ -176,22 +214,56 @@ void InputHold::DeliverNext()
 void InputHold::Release()
 {
     QCoreApplication::instance()->removeEventFilter(this);
+    keysAtWindow.Unwatch();
     closing = false;
+}
+
+bool InputHold::Hold(QObject *receiver, const QEvent &event)
+{
+    if (!IsInput(event) || !Holding())
+        return false;
+    Defer(Keep(receiver, event));
+    return true;
 }
 
 bool InputHold::eventFilter(QObject *receiver, QEvent *event)
 {
     if (!receiver->isWindowType())
         return false;
-    if (event->type() == QEvent::Close) {
+    if (event->type() == QEvent::Close && IsTheProgramsWindow(*receiver)) {
         closing = true;
         queue.clear();
         return false;
     }
-    if (!IsInput(*event) || !Holding())
+    // A screen reader takes the keys it wants through a filter like this one, which may stand
+    // behind it; the keys it leaves come back later, no longer spontaneous, and are held then.
+    if (IsKeyFromUser(*event) && Holding()) {
+        keysAtWindow.Watch(receiver);
         return false;
-    Defer(Keep(receiver, *event));
-    return true;
+    }
+    return Hold(receiver, *event);
+}
+
+void InputHold::KeysAtWindow::Watch(QObject *window)
+{
+    if (std::find(windows.begin(), windows.end(), window) != windows.end())
+        return;
+    window->installEventFilter(this);
+    windows.emplace_back(window);
+}
+
+void InputHold::KeysAtWindow::Unwatch()
+{
+    for (const QPointer<QObject> &window : windows) {
+        if (window)
+            window->removeEventFilter(this);
+    }
+    windows.clear();
+}
+
+bool InputHold::KeysAtWindow::eventFilter(QObject *receiver, QEvent *event)
+{
+    return IsKeyFromUser(*event) && hold.Hold(receiver, *event);
 }
 
 // Waits behind the run and the input it holds, if there are any, to call `call` after them;

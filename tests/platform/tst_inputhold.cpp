@@ -2,7 +2,9 @@
 #include "pause.h"
 #include "queuedinput.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -27,6 +29,9 @@ class TestInputHold : public QObject
     void callForOwnerGoneIsDropped();
     void closeGoesThroughAndDropsHeldInput();
     void closeAsRunEndsDropsWhatItHeld();
+    void menuClosingDropsNothing();
+    void screenReaderTakesKeysFirst_data();
+    void screenReaderTakesKeysFirst();
     void directEventsPass();
 
   private:
@@ -145,7 +150,7 @@ void TestInputHold::callForOwnerGoneIsDropped()
         platform::RunHoldingInput(*owner, [this] { log << "second"; });
         owner.reset();
     });
-    QTest::qWait(50);
+    QTRY_VERIFY(!platform::InputHeld());
     QCOMPARE(log, QStringList({"run", "end "}));
 }
 
@@ -162,7 +167,7 @@ void TestInputHold::closeGoesThroughAndDropsHeldInput()
                            [this] { log << "visible " + QString::number(window->isVisible()); });
         queuedinput::Key(edit, Qt::Key_B, "b");
     });
-    QTest::qWait(50);
+    QTRY_VERIFY(!platform::InputHeld());
     QCOMPARE(log, QStringList({"run", "visible 0", "end "}));
     QCOMPARE(clicks.count(), 0);
     QCOMPARE(edit->text(), QString());
@@ -181,10 +186,88 @@ void TestInputHold::closeAsRunEndsDropsWhatItHeld()
         platform::Sleep(100);
         queuedinput::Close(window.get());
     });
-    QTest::qWait(50);
+    QTRY_VERIFY(!platform::InputHeld());
     QVERIFY(!window->isVisible());
     QCOMPARE(clicks.count(), 0);
     QCOMPARE(log, QStringList());
+}
+
+// A context menu's window closes as the menu goes away: that is no close of the program, and
+// what was held before and after it still arrives.
+void TestInputHold::menuClosingDropsNothing()
+{
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    QMenu menu(window.get());
+    menu.addAction("Item");
+    Run([&] {
+        queuedinput::Click(button);
+        menu.popup(window->mapToGlobal(QPoint(5, 5)));
+        QTimer::singleShot(20, &menu, [&] {
+            menu.close();
+            queuedinput::Key(edit, Qt::Key_A, "a");
+        });
+    });
+    QTRY_VERIFY(!platform::InputHeld());
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(edit->text(), QString("a"));
+}
+
+namespace {
+
+// Takes keys as a screen reader's bridge does, through a filter on the application: each key
+// the window system delivers goes to the screen reader first; what it does not want comes
+// back a moment later, posted to the same window.
+class ScreenReaderBridge : public QObject
+{
+  public:
+    explicit ScreenReaderBridge(QStringList &log) : log(log) {}
+
+  protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (!event->spontaneous() || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        log << "reader " + key->text();
+        if (key->key() == Qt::Key_Enter) // the screen reader's own command
+            return true;
+        auto *back = new QKeyEvent(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+        QTimer::singleShot(5, receiver,
+                           [receiver, back] { QCoreApplication::postEvent(receiver, back); });
+        return true;
+    }
+
+  private:
+    QStringList &log;
+};
+
+} // namespace
+
+// Whichever filter came first, the screen reader hears each key during the run, keeps its
+// own, and the program gets the rest after the run, once and in order.
+void TestInputHold::screenReaderTakesKeysFirst_data()
+{
+    QTest::addColumn<bool>("readerFirst");
+    QTest::newRow("bridge listening since before the run") << false;
+    QTest::newRow("bridge starts listening during the run") << true;
+}
+
+void TestInputHold::screenReaderTakesKeysFirst()
+{
+    QFETCH(bool, readerFirst);
+    ScreenReaderBridge bridge(log);
+    if (!readerFirst)
+        qApp->installEventFilter(&bridge);
+    Run([&] {
+        if (readerFirst)
+            qApp->installEventFilter(&bridge);
+        queuedinput::Key(edit, Qt::Key_A, "a");
+        queuedinput::Key(edit, Qt::Key_Enter, "\r");
+        queuedinput::Key(edit, Qt::Key_B, "b");
+    });
+    QTRY_VERIFY(!platform::InputHeld());
+    QCOMPARE(log, QStringList({"run", "reader a", "reader \r", "reader b", "end "}));
+    QCOMPARE(edit->text(), QString("ab"));
 }
 
 // Events sent to a widget itself are the program's own doing, not held input.
