@@ -1,6 +1,7 @@
 #include "u_pentarc.h"
 #include "ui_u_pentarc.h"
 
+#include "accessible.h"
 #include "drawsequence.h"
 #include "formsupport.h"
 #include "inputhold.h"
@@ -9,6 +10,7 @@
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
+    platform::SeenAs<TForm1, platform::FrameAccessible>();
     platform::UseStandInFonts();
     ui->setupUi(this);
     platform::CentreOnScreen(*this);

@@ -22,6 +22,13 @@ template <typename Widget, typename Interface> void SeenAs()
     Q_UNUSED(installed)
 }
 
+// A window of the desktop's, which screen readers call a frame and name by its title.
+class FrameAccessible : public QAccessibleWidget
+{
+  public:
+    explicit FrameAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
 // A picture, to assistive technology, and not an empty filler.
 class GraphicAccessible : public QAccessibleWidget
 {

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <QTimer>
-#include <QWidget>
+#include <QObject>
+#include <QString>
 
-// Says a short text through the user's screen reader, wherever the keyboard focus is. Screen
-// readers speak changes only at the focus, but they do speak a notification as it appears: so
-// this is one, shown anew with each text. It shows nothing and takes no room: one transparent
-// pixel in its parent's corner.
-class Announcer : public QWidget
+class QWidget;
+
+// Says a short text through the user's screen reader at once, wherever the keyboard focus is,
+// as news from one widget; it shows nothing and adds nothing to what the screen reader can
+// walk through. How it reaches the screen reader depends on what Qt offers (announcer_*.cpp).
+class Announcer : public QObject
 {
     Q_OBJECT
 
   public:
-    explicit Announcer(QWidget *parent);
+    explicit Announcer(QWidget *speaker);
     Q_DISABLE_COPY_MOVE(Announcer)
 
     void Announce(const QString &text);
@@ -20,6 +21,4 @@ class Announcer : public QWidget
 
   private:
     QString said;
-    // Hidden again once spoken, so that nothing reads the text out later as news.
-    QTimer quiet;
 };

@@ -7,8 +7,10 @@
 
 namespace {
 
-// What assistive technology sees: a link, named by its text, that it can follow with the
-// press action exactly as a click follows it. It takes no focus, so it offers nothing else.
+// What assistive technology sees: a link that it can follow with the press action exactly as
+// a click follows it. It takes no focus, so it offers nothing else. Its name is the form's
+// short one where the form gives one, since a screen reader reads out every symbol of the
+// line's text; the address stays its value and its description.
 class LinkAccessible : public QAccessibleWidget
 {
   public:
@@ -18,8 +20,8 @@ class LinkAccessible : public QAccessibleWidget
     {
         const auto *link = static_cast<const LinkLabel *>(widget());
         if (kind == QAccessible::Name)
-            return link->text();
-        if (kind == QAccessible::Value)
+            return link->accessibleName().isEmpty() ? link->text() : link->accessibleName();
+        if (kind == QAccessible::Value || kind == QAccessible::Description)
             return link->address().toString();
         return QAccessibleWidget::text(kind);
     }

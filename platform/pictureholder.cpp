@@ -46,11 +46,10 @@ void PictureHolder::Update()
     repaint();
 }
 
-void PictureHolder::Describe(const std::string &what)
+void PictureHolder::Describe(const std::string &shown, const std::string &news)
 {
-    const QString text = QString::fromStdString(what);
-    setAccessibleDescription(text);
-    announcer->Announce(text);
+    setAccessibleDescription(QString::fromStdString(shown));
+    announcer->Announce(QString::fromStdString(news));
 }
 
 void PictureHolder::paintEvent(QPaintEvent *)

@@ -24,8 +24,8 @@ class PictureHolder : public QWidget, public DrawingArea
     Canvas &GetCanvas() override;
     void SetBitmapSize(int width, int height) override;
     void Update() override;
-    // Becomes the area's accessible description, and is announced to screen readers.
-    void Describe(const std::string &what) override;
+    // What it shows becomes the area's accessible description; the news is announced.
+    void Describe(const std::string &shown, const std::string &news) override;
 
     // Null until the first drawing.
     const QImage &Bitmap() const { return bitmap; }

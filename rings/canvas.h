@@ -39,6 +39,7 @@ class DrawingArea
     virtual void SetBitmapSize(int width, int height) = 0;
     // Shows what has been drawn so far at once.
     virtual void Update() = 0;
-    // Tells those who cannot see the area what it shows now, in a few words.
-    virtual void Describe(const std::string &what) = 0;
+    // Tells those who cannot see the area what it shows now, in a few words (`shown`), and
+    // what has just changed, in fewer still (`news`), for a screen reader to say at once.
+    virtual void Describe(const std::string &shown, const std::string &news) = 0;
 };

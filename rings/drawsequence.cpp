@@ -37,13 +37,19 @@ constexpr const char *RingNames[RingCount] = {"Blue ring", "Black ring", "Red ri
 constexpr int Steps = RingCount + int(std::size(CrossingArcs));
 
 // What the area shows after a step, and where that step stands in the run: "Blue ring, 1 of 9".
+// The news is only what was drawn, so that a screen reader says it in less than the second the
+// state stays: "Blue ring" takes 0.8 s at the usual rate of speech, "1 of 9" another 1.0 s.
+// No colons: screen readers read them out.
 void DescribeStep(DrawingArea &area, const char *name, int step)
 {
-    std::string what =
+    std::string shown =
         std::string(name) + ", " + std::to_string(step) + " of " + std::to_string(Steps);
-    if (step == Steps)
-        what += ". Finished: five interlaced rings";
-    area.Describe(what);
+    std::string news = name;
+    if (step == Steps) {
+        shown += ". Finished, five interlaced rings";
+        news += ", finished";
+    }
+    area.Describe(shown, news);
 }
 
 void ClearWithFrame(Canvas &canvas, int width, int height)

@@ -1,8 +1,8 @@
-#include "announcer.h"
 #include "buildsettings.h"
 #include "contrast.h"
 #include "crossings.h"
 #include "formsupport.h"
+#include "heard.h"
 #include "pictureholder.h"
 #include "queuedinput.h"
 #include "recordingpause.h"
@@ -405,41 +405,61 @@ void TestForm1::areaSaysWhatItShows_data()
     QTest::newRow("assistive technology's press") << true;
 }
 
-// A screen reader hears each state as it is shown, in the area's own notification, and finds
-// the state in the area's description whenever it looks; the notification takes no room.
+namespace {
+
+// The roles of everything a screen reader finds by walking down from `from`.
+QList<QAccessible::Role> RolesBelow(QAccessibleInterface *from)
+{
+    QList<QAccessible::Role> roles;
+    for (int i = 0; i < from->childCount(); ++i) {
+        QAccessibleInterface *child = from->child(i);
+        roles << child->role() << RolesBelow(child);
+    }
+    return roles;
+}
+
+} // namespace
+
+// A screen reader hears what each state adds as it is shown, in few words, each change
+// signalled, and finds the whole state in the area's description whenever it looks; what
+// speaks is nothing it can walk to, before, during or after a run.
 void TestForm1::areaSaysWhatItShows()
 {
     QFETCH(bool, assistive);
     Show();
+    heard::Listen();
     auto *area = Control<PictureHolder>("Image2");
-    auto *announcer = area->findChild<Announcer *>();
-    QVERIFY(announcer);
     QVERIFY(area->accessibleDescription().startsWith("Empty"));
-    QVERIFY(!announcer->isVisible());
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window.get());
+    QCOMPARE(int(frame->role()), int(QAccessible::Window)); // a frame, with the window's title
+    QCOMPARE(frame->text(QAccessible::Name), window->windowTitle());
+    QList<QAccessible::Role> walked = RolesBelow(frame);
 
-    QStringList heard;
-    const auto listen = [&] {
-        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(announcer);
-        QCOMPARE(int(access->role()), int(QAccessible::Notification));
-        QVERIFY(announcer->isVisible());
-        QCOMPARE(announcer->geometry(), QRect(0, 0, 1, 1));
-        QCOMPARE(area->accessibleDescription(), access->text(QAccessible::Name));
-        heard << access->text(QAccessible::Name);
+    QStringList described;
+    recordingpause::Hook() = [&] {
+        described << area->accessibleDescription();
+        walked << RolesBelow(frame);
     };
-    recordingpause::Hook() = listen;
     if (assistive)
         PressAccessibly(Control<QWidget>("Button1"));
     else
         QTest::mouseClick(Control<QWidget>("Button1"), Qt::LeftButton);
     QTRY_COMPARE(recordingpause::Calls().size(), size_t(8)); // a press clicks a moment later
-    listen();
-    QCOMPARE(heard,
+    described << area->accessibleDescription();
+    walked << RolesBelow(frame);
+    const QStringList said = heard::Said();
+    heard::Stop();
+
+    QCOMPARE(said, QStringList({"Blue ring", "Black ring", "Red ring", "Yellow ring", "Green ring",
+                                "Blue over yellow", "Black over yellow", "Black over green",
+                                "Red over green, finished"}));
+    QCOMPARE(described,
              QStringList({"Blue ring, 1 of 9", "Black ring, 2 of 9", "Red ring, 3 of 9",
                           "Yellow ring, 4 of 9", "Green ring, 5 of 9", "Blue over yellow, 6 of 9",
                           "Black over yellow, 7 of 9", "Black over green, 8 of 9",
-                          "Red over green, 9 of 9. Finished: five interlaced rings"}));
-    QTRY_VERIFY_WITH_TIMEOUT(!announcer->isVisible(), 3000); // never read out again later
-    QVERIFY(area->accessibleDescription().contains("Finished"));
+                          "Red over green, 9 of 9. Finished, five interlaced rings"}));
+    QVERIFY2(!walked.contains(QAccessible::Notification), "the announcer can be walked to");
+    QVERIFY(!walked.contains(QAccessible::StatusBar));
 }
 
 // The pauses hold back input; a click queued during a run starts the next run after it.

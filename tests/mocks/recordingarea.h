@@ -22,9 +22,10 @@ class RecordingArea : public DrawingArea, public Canvas
         log << QString("SetBitmapSize(%1,%2)").arg(w).arg(h);
     }
     void Update() override { log << "Update"; }
-    void Describe(const std::string &what) override
+    void Describe(const std::string &shown, const std::string &news) override
     {
-        log << QString("Describe(%1)").arg(QString::fromStdString(what));
+        log << QString("Describe(%1 | %2)")
+                   .arg(QString::fromStdString(shown), QString::fromStdString(news));
     }
 
     void SetPenColor(TColor color) override { penColor = color; }
