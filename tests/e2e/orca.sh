@@ -1,17 +1,38 @@
 #!/usr/bin/env bash
 # Runs the program under Orca, the real screen reader, as a blind user would: under openbox,
-# on the accessibility bus of a private session bus, with Orca's speech written to its debug
-# file. Presses Space on the focused button, and again during the run, so that the held press
-# starts a second run as the first ends; checks what Orca said of the two runs.
+# on the accessibility bus of a private session bus, speaking through speech-dispatcher and
+# espeak-ng into a silent sound sink, with Orca's speech written to its debug file and
+# speech-dispatcher's to its log. Presses Space on the focused button and lets the run be
+# heard; presses Space again, and during that second run Orca's "where am I" (for Orca to
+# answer at once, and no run of the program's); closes the window during the second run.
+# orca_check.py then checks what was said, and when.
 #   orca.sh PROGRAM      (run under xvfb-run and dbus-run-session)
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
 work=$(mktemp -d)
-trap 'kill "${app:-}" "${orca:-}" "${wm:-}" "${bus:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-# Orca keeps its settings in the user's folders: a fresh user's, here.
+trap 'kill "${app:-}" "${orca:-}" "${wm:-}" "${bus:-}" "${sound:-}" 2>/dev/null || true
+      [ -n "${keep:-}" ] || rm -rf "$work"' EXIT
+# Orca, speech-dispatcher and the sound server keep their settings in the user's folders: a
+# fresh user's, here.
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$work/speech"
+
+now() { date +%s.%N; }
+# Waits up to 30 s for PATTERN in FILE.
+await() {
+    for _ in $(seq 300); do grep -q "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
+    echo "orca.sh: no '$2' in $1 after 30 s" >&2
+    return 1
+}
+
+pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-native-protocol-unix \
+    -L "module-null-sink sink_name=silent" >"$work/sound.log" 2>&1 &
+sound=$!
+# Level 5 logs each text as it goes to the synthesizer, and when its sound begins and ends.
+sed -e 's|^#* *LogLevel .*|LogLevel 5|' -e "s|^#* *LogDir .*|LogDir \"$work/speech\"|" \
+    /etc/speech-dispatcher/speechd.conf >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus=$!
@@ -20,17 +41,31 @@ wm=$!
 sleep 1
 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null
-/usr/bin/python3 "$here/quiet_orca.py" --debug --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
+/usr/bin/orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 orca=$!
-for _ in $(seq 150); do grep -q "Screen reader on" "$work/orca.log" 2>/dev/null && break; sleep 0.2; done
+await "$work/orca.log" "Screen reader on"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
 app=$!
-for _ in $(seq 150); do grep -q "push button" "$work/orca.log" 2>/dev/null && break; sleep 0.2; done
+await "$work/orca.log" "Draw rings"
+sleep 3 # let Orca finish saying the window and the button
+pressed=$(now)
 xdotool key space
-sleep 2
+sleep 10.5 # a run takes eight seconds, and its end is said some 1.5 s after it
+again=$(now)
 xdotool key space
-sleep 18 # a run takes eight seconds
+sleep 1.5
+xdotool key KP_Enter
+sleep 3
+closed=$(now)
+xdotool key alt+F4
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+sleep 4 # anything still to be said of the run would be said now
+# It writes out the rest of its log as it stops; with speech on it may not stop at all.
 kill -TERM "$orca"
-wait "$orca" || true # it writes out the rest of its log as it stops
-/usr/bin/python3 "$here/orca_check.py" "$work/orca.log"
+for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
+kill -KILL "$orca" 2>/dev/null || true
+keep=${PENTARC_KEEP_ORCA_LOGS:-}
+[ -z "$keep" ] || echo "orca.sh: logs kept in $work"
+/usr/bin/python3 "$here/orca_check.py" "$work/orca.log" "$work/speech/speech-dispatcher.log" \
+    "$pressed" "$again" "$closed"
