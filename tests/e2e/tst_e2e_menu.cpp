@@ -1,0 +1,185 @@
+// Input behind the memo's context menu on a real X display: a right click on the memo and
+// what follows it, held during a run, must do after the run exactly what it does at rest.
+// Each pass starts the program anew on an X server of its own.
+
+#include "screenprobe.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+using namespace screenprobe;
+
+namespace {
+
+const QPoint InMemo(120, 200);
+
+// What a pass did: the runs it started, the addresses it opened, the memo's text.
+struct Outcome
+{
+    int runs = 0;
+    QStringList opened;
+    QString memo;
+};
+
+// As a person types: the menu takes a moment to give the keyboard back once it closes.
+void Type(Probe &probe, const QByteArray &text)
+{
+    QTest::qWait(300);
+    for (char letter : text) {
+        probe.PressKeys({QByteArray(1, letter)});
+        QTest::qWait(30);
+    }
+}
+
+} // namespace
+
+class TestMenu : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void inputBehindMenuActsAsAtRest_data();
+    void inputBehindMenuActsAsAtRest();
+
+  private:
+    // Right-clicks the memo and does `after`, at rest or during a run.
+    void Perform(const QString &after, bool held, Outcome &outcome);
+    void Follow(Probe &probe, const QString &after);
+    QString Clipboard(const QByteArray &display);
+};
+
+void TestMenu::inputBehindMenuActsAsAtRest_data()
+{
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<QString>("typed"); // what the memo's text must contain once
+    // The first click outside the menu closes it, and does nothing else.
+    QTest::newRow("two clicks on Draw rings") << "clicks" << 1 << 0 << QString();
+    QTest::newRow("Escape, then a click on the credit line") << "link" << 0 << 1 << QString();
+    QTest::newRow("Escape, then typing") << "escape" << 0 << 0 << "xyzzy";
+    QTest::newRow("Paste, then typing") << "paste" << 0 << 0 << "plughxyzzy";
+}
+
+void TestMenu::inputBehindMenuActsAsAtRest()
+{
+    QFETCH(QString, after);
+    QFETCH(int, runs);
+    QFETCH(int, opened);
+    QFETCH(QString, typed);
+
+    Outcome atRest;
+    Outcome held;
+    Perform(after, false, atRest);
+    if (QTest::currentTestFailed())
+        return;
+    Perform(after, true, held);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(held.runs, atRest.runs);
+    QCOMPARE(held.opened, atRest.opened);
+    QCOMPARE(held.memo.right(60), atRest.memo.right(60)); // where what was typed shows
+    QCOMPARE(held.memo, atRest.memo);
+    QCOMPARE(held.runs, runs);
+    QCOMPARE(held.opened.size(), opened);
+    if (!typed.isEmpty())
+        QCOMPARE(held.memo.count(typed), 1);
+}
+
+void TestMenu::Follow(Probe &probe, const QString &after)
+{
+    probe.Click(InMemo, 3);
+    QTest::qWait(300); // the menu opens at once at rest; held, it opens after the run
+    if (after == "clicks") {
+        probe.ClickButton();
+        QTest::qWait(400);
+        probe.ClickButton();
+    } else if (after == "link") { // a click outside the menu only closes it
+        probe.PressKeys({"Escape"});
+        QTest::qWait(300);
+        probe.ClickLink();
+    } else {
+        probe.PressKeys({after == "escape" ? "Escape" : "p"});
+        Type(probe, "xyzzy");
+    }
+}
+
+void TestMenu::Perform(const QString &after, bool held, Outcome &outcome)
+{
+    VirtualDisplay display;
+    QVERIFY2(display.Started(), "Xvfb did not start");
+    Probe probe(display.Name());
+    QVERIFY(probe.Connected());
+
+    QTemporaryDir bin; // an xdg-open that records what it is asked to open
+    QFile opener(bin.filePath("xdg-open"));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write(QString("#!/bin/sh\necho \"$1\" >>%1/opened\n").arg(bin.path()).toUtf8());
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = ProgramEnvironment(display.Name());
+    environment.insert("PATH", bin.path() + ":" + environment.value("PATH"));
+    environment.remove("BROWSER");
+
+    QProcess owner; // what Paste pastes
+    QProcessEnvironment ownerEnvironment = QProcessEnvironment::systemEnvironment();
+    ownerEnvironment.insert("DISPLAY", display.Name());
+    owner.setProcessEnvironment(ownerEnvironment);
+    owner.start("xclip", {"-selection", "clipboard", "-quiet"});
+    owner.write("plugh");
+    owner.closeWriteChannel();
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(PENTARC_EXECUTABLE, {});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(probe.FindWindow(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(probe.WindowPainted(), 5000);
+    probe.Click(InMemo); // the keyboard's focus in the memo, at its end
+    probe.PressKeys({"Control_L", "End"});
+
+    if (held) {
+        probe.ClickButton();
+        QTRY_COMPARE_WITH_TIMEOUT(probe.State(), 1, 5000);
+    }
+    Follow(probe, after);
+    QTest::qWait(1500);
+    if (held || probe.State() != Blank) {
+        const QList<int> states = States(probe.Watch(30000));
+        outcome.runs = int(states.count(1));
+        if (!states.isEmpty() && states.first() > 1 && states.first() < Finished)
+            ++outcome.runs; // one under way as the watch began
+        if (held)
+            --outcome.runs; // the run that held the input
+    }
+    probe.PressKeys({"Escape"}); // a menu still open
+    probe.Click(InMemo);
+    probe.PressKeys({"Control_L", "a"});
+    QTest::qWait(300);
+    probe.PressKeys({"Control_L", "c"});
+    QTest::qWait(300);
+    outcome.memo = Clipboard(display.Name());
+    QFile log(bin.filePath("opened"));
+    if (log.open(QIODevice::ReadOnly))
+        outcome.opened = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+
+    probe.RequestClose();
+    QVERIFY(program.waitForFinished(5000));
+    owner.kill();
+    owner.waitForFinished();
+}
+
+QString TestMenu::Clipboard(const QByteArray &display)
+{
+    QProcess xclip;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    xclip.setProcessEnvironment(environment);
+    xclip.start("xclip", {"-o", "-selection", "clipboard"});
+    xclip.waitForFinished(5000);
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+QTEST_GUILESS_MAIN(TestMenu)
+#include "tst_e2e_menu.moc"
