@@ -8,6 +8,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QtMath>
 
 namespace {
@@ -65,16 +66,23 @@ void DrawRing(QPainter &painter, const Ring &ring)
     painter.drawEllipse(ring.centre, CentreLineRadius, CentreLineRadius);
 }
 
-// Whole-pixel offsets keep the thin stems from smearing over two pixel columns. At ratio 1 the
-// letters keep the places they have always had; at any other ratio the letter's box starts on
-// a device pixel, which keeps a stem as thin as "I" black even where it is under two pixels
-// wide.
-void DrawLetter(QPainter &painter, const Letter &letter, qreal ratio)
+// The letters' face: the stand-in for the window's at its size, so that the controls' font
+// engine draws them too.
+QRawFont LetterFace()
 {
     QFont font("Liberation Sans");
     font.setPixelSize(11); // capitals about 8 pixels high
-    QPainterPath path;
-    path.addText(0, 0, font, QString(QChar(letter.text)));
+    return QRawFont::fromFont(font);
+}
+
+// Whole-pixel offsets keep the thin stems from smearing over two pixel columns. At ratio 1 the
+// letters keep the places they have always had; at any other ratio the letter's box starts on
+// a device pixel, which keeps a stem as thin as "I" black even where it is under two pixels
+// wide. Each letter is one glyph's outline, taken without laying text out.
+void DrawLetter(QPainter &painter, const QRawFont &face, const Letter &letter, qreal ratio)
+{
+    const QList<quint32> glyphs = face.glyphIndexesForString(QString(QChar(letter.text)));
+    QPainterPath path = face.pathForGlyph(glyphs.value(0));
     const QRectF box = path.boundingRect();
     if (ratio == 1) {
         path.translate((letter.centre - box.center()).toPoint());
@@ -102,8 +110,9 @@ QImage platform::DrawReferencePicture(qreal ratio)
     Overdraw(painter, Black, Yellow); // lower left of black
     Overdraw(painter, Black, Green);  // black's right
     Overdraw(painter, Red, Green);    // red's bottom
+    const QRawFont face = LetterFace();
     for (const Letter &letter : Letters)
-        DrawLetter(painter, letter, ratio);
+        DrawLetter(painter, face, letter, ratio);
     return picture;
 }
 
