@@ -2,13 +2,13 @@
 
 #include "accessible.h"
 #include "crossings.h"
-#include "pictures.h"
 
 #include <QFont>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QResource>
 #include <QtMath>
 
 namespace {
@@ -127,15 +127,27 @@ QSize ReferencePicture::sizeHint() const
     return Size;
 }
 
-// At ratio 1 the picture is read as the build saved it from this drawing: at start-up, drawing
-// it costs some three million instructions more than reading it.
+QImage platform::EmbeddedReferencePicture(qreal ratio)
+{
+    const QResource pixels(QStringLiteral(":/reference-%1x.rgb32").arg(ratio));
+    const QSize size(qRound(Size.width() * ratio), qRound(Size.height() * ratio));
+    const qsizetype rowBytes = qsizetype(size.width()) * 4;
+    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression ||
+        pixels.size() != rowBytes * size.height() || quintptr(pixels.data()) % 4 != 0)
+        return {};
+    QImage picture(pixels.data(), size.width(), size.height(), rowBytes, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+// At the ratios the build saved the picture at, it is shown from the program's file: at start-up,
+// drawing it would cost some five million instructions, and decoding a PNG of it more.
 const QImage &ReferencePicture::Picture(qreal ratio)
 {
     if (!picture.isNull() && qFuzzyCompare(picture.devicePixelRatio(), ratio))
         return picture;
-    if (ratio == 1)
-        picture = platform::ReadPicture(QStringLiteral(":/reference.png"));
-    if (picture.isNull() || !qFuzzyCompare(picture.devicePixelRatio(), ratio))
+    picture = platform::EmbeddedReferencePicture(ratio);
+    if (picture.isNull())
         picture = platform::DrawReferencePicture(ratio);
     return picture;
 }

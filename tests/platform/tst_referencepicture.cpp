@@ -1,8 +1,8 @@
-#include "pictures.h"
 #include "referencepicture.h"
 #include "sharpness.h"
 
 #include <QCryptographicHash>
+#include <QResource>
 #include <QTest>
 
 // The reference picture as the program draws it, at the screen densities in use today.
@@ -16,6 +16,7 @@ class TestReferencePicture : public QObject
     void sharpAtEveryRatio();
     void sameAsEver_data();
     void sameAsEver();
+    void embeddedCopyIsTheDrawing_data();
     void embeddedCopyIsTheDrawing();
     void drawnForThePaintersRatio_data();
     void drawnForThePaintersRatio();
@@ -104,12 +105,31 @@ void TestReferencePicture::sameAsEver()
     QCOMPARE(hash.result().toHex(), sha256);
 }
 
-// What the program reads at ratio 1 is what it would draw, made from the drawing by the build.
+void TestReferencePicture::embeddedCopyIsTheDrawing_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("embedded");
+
+    QTest::newRow("ratio 1, embedded") << 1.0 << true;
+    QTest::newRow("ratio 2, embedded") << 2.0 << true;
+    QTest::newRow("ratio 1.5, drawn") << 1.5 << false;
+}
+
+// What the program shows from its file is what it would draw, made from the drawing by the
+// build, and shown where it lies in the file, not decoded or copied.
 void TestReferencePicture::embeddedCopyIsTheDrawing()
 {
-    const QImage embedded = platform::ReadPicture(":/reference.png");
-    QVERIFY(!embedded.isNull());
-    QCOMPARE(embedded.convertToFormat(QImage::Format_RGB32), platform::DrawReferencePicture(1));
+    QFETCH(qreal, ratio);
+    QFETCH(bool, embedded);
+
+    const QImage copy = platform::EmbeddedReferencePicture(ratio);
+    QCOMPARE(copy.isNull(), !embedded);
+    if (!embedded)
+        return;
+    QCOMPARE(copy, platform::DrawReferencePicture(ratio));
+    QCOMPARE(copy.devicePixelRatio(), ratio);
+    const QResource file(QString(":/reference-%1x.rgb32").arg(ratio));
+    QCOMPARE(copy.constBits(), file.data());
 }
 
 void TestReferencePicture::drawnForThePaintersRatio_data()
