@@ -11,8 +11,7 @@
 TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
     platform::SeenAs<TForm1, platform::FrameAccessible>();
-    platform::UseStandInFonts();
-    ui->setupUi(this);
+    platform::LoadForm(*this, [this] { ui->setupUi(this); });
     platform::CentreOnScreen(*this);
 }
 

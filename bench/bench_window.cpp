@@ -1,8 +1,11 @@
 // Measures the real program against two baselines on a real X display: start-up to the first
 // painted window, resident memory after one full run, and the timing of a run's screen
 // states. The baselines are a one-button window and the same five controls made directly in
-// Qt. Interleaved rounds; medians of the per-round ratios, with their middle half.
-//   bench_window PENTARC BASELINE DIRECT [ROUNDS]     (under Xvfb: see tools/bench)
+// Qt. Interleaved rounds; medians of the per-round ratios, with their middle half. Then the
+// instructions (callgrind) that Pentarc and the direct window take to their painted window
+// and two seconds idle, at device pixel ratio 1 and 2, with the system's fonts and with the
+// few that FONTS.conf, a fontconfig configuration, names.
+//   bench_window PENTARC BASELINE DIRECT [ROUNDS [FONTS.conf]]     (under Xvfb: see tools/bench)
 
 #include "screenprobe.h"
 
@@ -10,10 +13,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -120,13 +126,68 @@ void Report(const char *what, const char *unit, const QList<double> &pentarc,
                 b.high, d.median, d.low, d.high);
 }
 
+// Instructions the program takes, under callgrind, to its painted window and two seconds idle,
+// in this environment; -1 when it did not get there.
+double Instructions(const Program &program, const QProcessEnvironment &environment)
+{
+    Probe probe;
+    QTemporaryDir folder;
+    const QString counts = folder.filePath("callgrind.out");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start("valgrind", {"--tool=callgrind", "--callgrind-out-file=" + counts, program.path});
+    process.waitForStarted();
+    QElapsedTimer clock;
+    clock.start();
+    while (!(probe.FindWindow(program.title) && probe.WindowPainted()) && clock.elapsed() < 120000)
+        QThread::msleep(20);
+    const bool painted = clock.elapsed() < 120000;
+    QThread::msleep(2000);
+    // Callgrind writes its counts when the program ends on a signal too.
+    ::kill(pid_t(process.processId()), SIGTERM);
+    process.waitForFinished(60000);
+    QFile file(counts);
+    if (!painted || !file.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression total("^summary: (\\d+)$", QRegularExpression::MultilineOption);
+    return total.match(QString::fromLatin1(file.readAll())).captured(1).toDouble();
+}
+
+// The median of three counts, in millions.
+double MedianInstructions(const Program &program, const QProcessEnvironment &environment)
+{
+    QList<double> counts;
+    for (int i = 0; i < 3; ++i)
+        counts << Instructions(program, environment) / 1e6;
+    return Median(counts);
+}
+
+void ReportInstructions(const Program &pentarc, const Program &direct, const QString &fonts,
+                        const char *fontsName)
+{
+    double ratio1 = 0;
+    for (const char *ratio : {"1", "2"}) {
+        QProcessEnvironment environment = ProgramEnvironment();
+        environment.insert("QT_SCALE_FACTOR", ratio);
+        if (!fonts.isEmpty())
+            environment.insert("FONTCONFIG_FILE", fonts);
+        const double p = MedianInstructions(pentarc, environment);
+        const double d = MedianInstructions(direct, environment);
+        if (ratio1 == 0)
+            ratio1 = p;
+        std::printf("instructions, %s, ratio %s: %.1f M / %.1f M, Pentarc / direct window "
+                    "%.3fx; Pentarc %.4fx its ratio 1\n",
+                    fontsName, ratio, p, d, p / d, p / ratio1);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s PENTARC BASELINE DIRECT [ROUNDS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PENTARC BASELINE DIRECT [ROUNDS [FONTS.conf]]\n", argv[0]);
         return 2;
     }
     const QList<Program> programs = {
@@ -158,5 +219,12 @@ int main(int argc, char *argv[])
                 *std::max_element(first.begin(), first.end()));
     std::printf("state to state: median %.1f ms, from %.1f to %.1f ms over %lld intervals\n",
                 Median(intervals), *lowest, *highest, static_cast<long long>(intervals.size()));
+    std::fflush(stdout);
+
+    std::printf("instructions to the painted window and 2 s idle (callgrind, median of 3), "
+                "Pentarc / direct window:\n");
+    ReportInstructions(programs[0], programs[2], {}, "the system's fonts");
+    if (argc > 5)
+        ReportInstructions(programs[0], programs[2], argv[5], "few fonts");
     return 0;
 }

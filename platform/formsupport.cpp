@@ -1,8 +1,8 @@
 #include "formsupport.h"
 
+#include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
-#include <QGuiApplication>
+#include <QFontInfo>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -12,28 +12,76 @@
 
 namespace {
 
-constexpr char FormFamily[] = "MS Sans Serif";
-constexpr char StandInFamily[] = "Liberation Sans";
+// The face that stands in here for the form's. "MS Sans Serif" is a Windows face; Liberation
+// Sans (Debian's fonts-liberation, installed with the program) has close metrics, so the
+// memo's stored line breaks still fit. Where the form's face exists, name it here as its own
+// stand-in and fonts stay as the form has them.
+constexpr char FormFace[] = "MS Sans Serif";
+constexpr char StandInFace[] = "Liberation Sans";
+constexpr char StandInPackage[] = "fonts-liberation on Debian and Ubuntu";
+
+// Asking for a face that is missing makes Qt search all the system's faces for fallbacks
+// before it takes the substitute; with a desktop's thousands of fonts that search is a fifth
+// of start-up. So each font the form sets is given the stand-in's name as it arrives, before
+// any control lays out text in it.
+class StandInFonts : public QObject
+{
+  public:
+    explicit StandInFonts(QWidget &window) : window(window) { qApp->installEventFilter(this); }
+    ~StandInFonts() override { qApp->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(StandInFonts)
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    QWidget &window;
+};
+
+QStringList StandInsFor(QStringList families)
+{
+    std::replace(families.begin(), families.end(), QString(FormFace), QString(StandInFace));
+    return families;
+}
+
+// A memo lays its text out once in the application's font while it is made, before the
+// window's font reaches it; the same face at the same size spares loading one that nothing
+// shows. Without the stand-in the text silently takes another face that wraps differently,
+// so say why.
+void TakeAsApplicationFont(const QFont &font)
+{
+    QApplication::setFont(font.resolve(QApplication::font()));
+    if (font.families().contains(StandInFace) && QFontInfo(font).family() != StandInFace)
+        std::fprintf(stderr,
+                     "pentarc: the font %s is not installed, so the text may not fit its place; "
+                     "install it (%s)\n",
+                     StandInFace, StandInPackage);
+}
+
+// A widget's font change reaches the widget after its children, and the form sets each font
+// before it makes the controls that inherit it: setting the stand-in here, in place of the
+// change, is all any control sees.
+bool StandInFonts::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::FontChange || !watched->isWidgetType())
+        return false;
+    auto &widget = static_cast<QWidget &>(*watched);
+    QFont font = widget.font();
+    const QStringList standIns = StandInsFor(font.families());
+    if (standIns == font.families())
+        return false;
+    font.setFamilies(standIns);
+    widget.setFont(font);
+    if (&widget == &window)
+        TakeAsApplicationFont(widget.font());
+    return true;
+}
 
 } // namespace
 
-// "MS Sans Serif" is a Windows face. Liberation Sans (Debian's fonts-liberation, installed
-// with the program) has close metrics, so the memo's stored line breaks still fit. Without it
-// the text silently takes another face that wraps differently, so say why.
-// The application's font takes the form's face too: a memo lays its text out once in the
-// application's font while it is made, before the form's font reaches it, and loading a
-// second face only for that costs a millisecond at start-up.
-void platform::UseStandInFonts()
+void platform::LoadForm(QWidget &window, const std::function<void()> &setup)
 {
-    QFont::insertSubstitution(FormFamily, StandInFamily);
-    QFont font = QGuiApplication::font();
-    font.setFamilies({FormFamily});
-    QGuiApplication::setFont(font);
-    if (!QFontDatabase::hasFamily(StandInFamily))
-        std::fprintf(stderr,
-                     "pentarc: the font %s is not installed, so the text may not fit its place; "
-                     "install it (fonts-liberation on Debian and Ubuntu)\n",
-                     StandInFamily);
+    const StandInFonts standIns(window);
+    setup();
 }
 
 // Set before the first show; a window manager that places windows itself may still move it.

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 // What loading a window from its form needs beyond the generated setup code.
 namespace platform {
 
-// Maps the faces that forms name to faces this system has, at the same pixel heights.
-// Call before the form's widgets are made.
-void UseStandInFonts();
+// Runs `setup`, the form's generated setup of `window`, giving every font it sets that names a
+// face this system stands in for the stand-in's name instead, so that no control ever asks for
+// a face that is not there. The window's font becomes the application's too.
+void LoadForm(QWidget &window, const std::function<void()> &setup);
 
 // Places the window at the centre of its screen's available area.
 void CentreOnScreen(QWidget &window);

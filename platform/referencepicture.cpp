@@ -2,12 +2,13 @@
 
 #include "accessible.h"
 #include "crossings.h"
-#include "pictures.h"
 
 #include <QFont>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
+#include <QResource>
 #include <QtMath>
 
 namespace {
@@ -65,16 +66,23 @@ void DrawRing(QPainter &painter, const Ring &ring)
     painter.drawEllipse(ring.centre, CentreLineRadius, CentreLineRadius);
 }
 
-// Whole-pixel offsets keep the thin stems from smearing over two pixel columns. At ratio 1 the
-// letters keep the places they have always had; at any other ratio the letter's box starts on
-// a device pixel, which keeps a stem as thin as "I" black even where it is under two pixels
-// wide.
-void DrawLetter(QPainter &painter, const Letter &letter, qreal ratio)
+// The letters' face: the stand-in for the window's at its size, so that the controls' font
+// engine draws them too.
+QRawFont LetterFace()
 {
     QFont font("Liberation Sans");
     font.setPixelSize(11); // capitals about 8 pixels high
-    QPainterPath path;
-    path.addText(0, 0, font, QString(QChar(letter.text)));
+    return QRawFont::fromFont(font);
+}
+
+// Whole-pixel offsets keep the thin stems from smearing over two pixel columns. At ratio 1 the
+// letters keep the places they have always had; at any other ratio the letter's box starts on
+// a device pixel, which keeps a stem as thin as "I" black even where it is under two pixels
+// wide. Each letter is one glyph's outline, taken without laying text out.
+void DrawLetter(QPainter &painter, const QRawFont &face, const Letter &letter, qreal ratio)
+{
+    const QList<quint32> glyphs = face.glyphIndexesForString(QString(QChar(letter.text)));
+    QPainterPath path = face.pathForGlyph(glyphs.value(0));
     const QRectF box = path.boundingRect();
     if (ratio == 1) {
         path.translate((letter.centre - box.center()).toPoint());
@@ -102,8 +110,9 @@ QImage platform::DrawReferencePicture(qreal ratio)
     Overdraw(painter, Black, Yellow); // lower left of black
     Overdraw(painter, Black, Green);  // black's right
     Overdraw(painter, Red, Green);    // red's bottom
+    const QRawFont face = LetterFace();
     for (const Letter &letter : Letters)
-        DrawLetter(painter, letter, ratio);
+        DrawLetter(painter, face, letter, ratio);
     return picture;
 }
 
@@ -118,15 +127,27 @@ QSize ReferencePicture::sizeHint() const
     return Size;
 }
 
-// At ratio 1 the picture is read as the build saved it from this drawing: at start-up, drawing
-// it costs some three million instructions more than reading it.
+QImage platform::EmbeddedReferencePicture(qreal ratio)
+{
+    const QResource pixels(QStringLiteral(":/reference-%1x.rgb32").arg(ratio));
+    const QSize size(qRound(Size.width() * ratio), qRound(Size.height() * ratio));
+    const qsizetype rowBytes = qsizetype(size.width()) * 4;
+    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression ||
+        pixels.size() != rowBytes * size.height() || quintptr(pixels.data()) % 4 != 0)
+        return {};
+    QImage picture(pixels.data(), size.width(), size.height(), rowBytes, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+// At the ratios the build saved the picture at, it is shown from the program's file: at start-up,
+// drawing it would cost some five million instructions, and decoding a PNG of it more.
 const QImage &ReferencePicture::Picture(qreal ratio)
 {
     if (!picture.isNull() && qFuzzyCompare(picture.devicePixelRatio(), ratio))
         return picture;
-    if (ratio == 1)
-        picture = platform::ReadPicture(QStringLiteral(":/reference.png"));
-    if (picture.isNull() || !qFuzzyCompare(picture.devicePixelRatio(), ratio))
+    picture = platform::EmbeddedReferencePicture(ratio);
+    if (picture.isNull())
         picture = platform::DrawReferencePicture(ratio);
     return picture;
 }

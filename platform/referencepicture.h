@@ -10,11 +10,15 @@ namespace platform {
 // that its edges stay one device pixel wide at any screen density.
 QImage DrawReferencePicture(qreal ratio);
 
+// The same picture as the build saved it at `ratio`, its pixels where they lie in the program's
+// file; null at a ratio it was not saved at.
+QImage EmbeddedReferencePicture(qreal ratio);
+
 } // namespace platform
 
 // Shows the reference picture at its own size, drawn for the device pixel ratio of the screen
-// it is painted on, and drawn again when that ratio changes. At ratio 1 it shows the program's
-// embedded copy of the same drawing, :/reference.png, where the program has one.
+// it is painted on, and drawn again when that ratio changes. At the ratios the build saved the
+// drawing at (1 and 2) it shows the program's embedded copy instead.
 class ReferencePicture : public QWidget
 {
     Q_OBJECT

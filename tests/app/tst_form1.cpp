@@ -208,7 +208,8 @@ void TestForm1::fonts_data()
     QTest::newRow("link line has its own") << "StaticText1" << 13 << true;
 }
 
-// "MS Sans Serif" stands for Liberation Sans here, at the same pixel heights.
+// The form's "MS Sans Serif" is asked for by the name of the face that stands in for it here,
+// Liberation Sans, at the same pixel heights: asking for a missing face costs a search.
 void TestForm1::fonts()
 {
     QFETCH(QString, name);
@@ -217,14 +218,15 @@ void TestForm1::fonts()
 
     auto *widget = name == "Form1" ? window.get() : Control<QWidget>(qPrintable(name));
     const QFontInfo font(widget->font());
-    QCOMPARE(widget->font().family(), QString("MS Sans Serif"));
+    QCOMPARE(widget->font().families(), QStringList{"Liberation Sans"});
     QCOMPARE(font.family(), QString("Liberation Sans"));
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.underline(), underline);
     QCOMPARE(font.bold(), false);
     // The memo lays its text out in the application's font before the form's font reaches it:
-    // the same face spares loading a second one at start-up.
-    QCOMPARE(QFontInfo(QApplication::font()).family(), QString("Liberation Sans"));
+    // the window's face at its size spares loading one that nothing shows.
+    QCOMPARE(QApplication::font().families(), QStringList{"Liberation Sans"});
+    QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), 11);
 }
 
 void TestForm1::colours()

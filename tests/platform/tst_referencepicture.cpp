@@ -1,8 +1,8 @@
-#include "pictures.h"
 #include "referencepicture.h"
 #include "sharpness.h"
 
 #include <QCryptographicHash>
+#include <QResource>
 #include <QTest>
 
 // The reference picture as the program draws it, at the screen densities in use today.
@@ -14,7 +14,9 @@ class TestReferencePicture : public QObject
     void initTestCase();
     void sharpAtEveryRatio_data();
     void sharpAtEveryRatio();
-    void sameAsEverAtRatioOne();
+    void sameAsEver_data();
+    void sameAsEver();
+    void embeddedCopyIsTheDrawing_data();
     void embeddedCopyIsTheDrawing();
     void drawnForThePaintersRatio_data();
     void drawnForThePaintersRatio();
@@ -74,24 +76,60 @@ void TestReferencePicture::sharpAtEveryRatio()
                  qPrintable(QString("letter at %1,%2").arg(centre.x()).arg(centre.y())));
 }
 
-// Pixel for pixel the picture the window has always shown at ratio 1.
-void TestReferencePicture::sameAsEverAtRatioOne()
+void TestReferencePicture::sameAsEver_data()
 {
-    const QImage picture = platform::DrawReferencePicture(1).convertToFormat(QImage::Format_RGB32);
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QByteArray>("sha256");
+
+    QTest::newRow("ratio 1")
+        << 1.0 << QByteArray("77c90d530ee822d1f249295458215d8d3de40459bafdda28bb7d6c76a91eb81d");
+    QTest::newRow("ratio 1.5")
+        << 1.5 << QByteArray("e2766bd945002b99d2ce1f6d64dea7435267be73c34b39a23651db0ce7a86fc9");
+    QTest::newRow("ratio 2")
+        << 2.0 << QByteArray("70b54f38501f6aaefeec89146ba92a205a0ecf94ada763b995d856506c1ac0df");
+}
+
+// Pixel for pixel the picture the window has always shown at these ratios, however its letters'
+// outlines are come by.
+void TestReferencePicture::sameAsEver()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QByteArray, sha256);
+
+    const QImage picture =
+        platform::DrawReferencePicture(ratio).convertToFormat(QImage::Format_RGB32);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (int y = 0; y < picture.height(); ++y)
         hash.addData(QByteArrayView(reinterpret_cast<const char *>(picture.constScanLine(y)),
                                     qsizetype(picture.width()) * 4));
-    QCOMPARE(hash.result().toHex(),
-             QByteArray("77c90d530ee822d1f249295458215d8d3de40459bafdda28bb7d6c76a91eb81d"));
+    QCOMPARE(hash.result().toHex(), sha256);
 }
 
-// What the program reads at ratio 1 is what it would draw, made from the drawing by the build.
+void TestReferencePicture::embeddedCopyIsTheDrawing_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("embedded");
+
+    QTest::newRow("ratio 1, embedded") << 1.0 << true;
+    QTest::newRow("ratio 2, embedded") << 2.0 << true;
+    QTest::newRow("ratio 1.5, drawn") << 1.5 << false;
+}
+
+// What the program shows from its file is what it would draw, made from the drawing by the
+// build, and shown where it lies in the file, not decoded or copied.
 void TestReferencePicture::embeddedCopyIsTheDrawing()
 {
-    const QImage embedded = platform::ReadPicture(":/reference.png");
-    QVERIFY(!embedded.isNull());
-    QCOMPARE(embedded.convertToFormat(QImage::Format_RGB32), platform::DrawReferencePicture(1));
+    QFETCH(qreal, ratio);
+    QFETCH(bool, embedded);
+
+    const QImage copy = platform::EmbeddedReferencePicture(ratio);
+    QCOMPARE(copy.isNull(), !embedded);
+    if (!embedded)
+        return;
+    QCOMPARE(copy, platform::DrawReferencePicture(ratio));
+    QCOMPARE(copy.devicePixelRatio(), ratio);
+    const QResource file(QString(":/reference-%1x.rgb32").arg(ratio));
+    QCOMPARE(copy.constBits(), file.data());
 }
 
 void TestReferencePicture::drawnForThePaintersRatio_data()
