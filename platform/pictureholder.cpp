@@ -2,6 +2,7 @@
 
 #include "accessible.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 PictureHolder::PictureHolder(QWidget *parent) : QWidget(parent), announcer(new Announcer(this))
@@ -78,7 +79,7 @@ void PictureHolder::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     // The device painted on, which render() and grab() may give another ratio than the screen.
-    const qreal ratio = painter.device()->devicePixelRatioF();
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
     const bool drawnForRatio = !drawing || qFuzzyCompare(ratio, bitmapRatio);
     if (!drawnForRatio && running) {
         painter.drawImage(QPointF(0, 0), RunSoFar(ratio));
