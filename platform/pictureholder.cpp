@@ -66,8 +66,9 @@ void PictureHolder::Draw(const Drawing &newDrawing, const SleepFunction &sleep)
     drawing = newDrawing;
     described = 0;
     running = true;
-    drawing(*this, sleep);
+    newDrawing(*this, sleep);
     running = false;
+    soFar = QImage();
 }
 
 // A run keeps to the size it began with, on its own bitmap, whatever the ratio does meanwhile;
