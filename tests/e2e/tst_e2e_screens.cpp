@@ -75,13 +75,13 @@ QRect Scaled(const QRect &r, int scale)
 }
 
 // Whether the outermost pixels of the width x height pixels are all of this colour.
-bool Bordered(const QList<unsigned> &pixels, int width, unsigned colour)
+bool Bordered(const QList<unsigned> &pixels, qsizetype width, unsigned colour)
 {
-    const int height = int(pixels.size() / width);
-    for (int x = 0; x < width; ++x)
+    const qsizetype height = pixels.size() / width;
+    for (qsizetype x = 0; x < width; ++x)
         if (pixels[x] != colour || pixels[(height - 1) * width + x] != colour)
             return false;
-    for (int y = 0; y < height; ++y)
+    for (qsizetype y = 0; y < height; ++y)
         if (pixels[y * width] != colour || pixels[y * width + width - 1] != colour)
             return false;
     return true;
@@ -204,7 +204,7 @@ void TestScreens::ShowsEverything(int scale)
     const unsigned window = probe->ClientPixels(QRect(QPoint(2, 2) * scale, QSize(1, 1))).first();
     const QList<unsigned> button = probe->ClientPixels(Scaled(Button, scale));
     QVERIFY(Count(button, [window](unsigned p) { return p != window; }) > button.size() / 10);
-    QVERIFY(Count(probe->ClientPixels(Scaled(Link, scale)), Bluish) > 100 * scale);
+    QVERIFY(Count(probe->ClientPixels(Scaled(Link, scale)), Bluish) > qsizetype(100) * scale);
 }
 
 // After a run: on the monitor at 1, moved to the one at 2, and back.
