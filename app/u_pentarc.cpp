@@ -5,6 +5,7 @@
 #include "drawsequence.h"
 #include "formsupport.h"
 #include "inputhold.h"
+#include "logicalsize.h"
 #include "pause.h"
 #include "webaddress.h"
 
@@ -13,14 +14,16 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     platform::SeenAs<TForm1, platform::FrameAccessible>();
     platform::LoadForm(*this, [this] { ui->setupUi(this); });
     platform::CentreOnScreen(*this);
+    platform::KeepLogicalSize(*this);
 }
 
 TForm1::~TForm1() = default;
 
 // Input made during the run's pauses, and any other call of this handler, waits for the run.
+// The drawing area keeps the drawing, to draw it again on a screen of another scale.
 void TForm1::Button1Click()
 {
-    platform::RunHoldingInput(*this, [this] { DrawRings(*ui->Image2, platform::Sleep); });
+    platform::RunHoldingInput(*this, [this] { ui->Image2->Draw(DrawRings, platform::Sleep); });
 }
 
 // Clicks wait for a run as input; an assistive-technology press of the line waits too.

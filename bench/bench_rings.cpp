@@ -1,5 +1,6 @@
-// Times the ring layout, each canvas operation and a whole drawing run (pauses left out) at
-// the design size and at 2x and 4x. Run: build/.../bench/bench_rings
+// Times the ring layout, each canvas operation, a whole drawing run (pauses left out) and the
+// drawing made again for another device pixel ratio, at the design size and at 2x and 4x.
+// Run: build/.../bench/bench_rings
 
 #include "drawsequence.h"
 #include "pictureholder.h"
@@ -85,6 +86,16 @@ void BM_DrawRings(benchmark::State &state)
         DrawRings(area, [](int) {});
 }
 BENCHMARK(BM_DrawRings)->Apply(ScaleArgs)->Unit(benchmark::kMicrosecond);
+
+// What the drawing area does once when it is painted at another ratio than it drew at, as
+// after a move to a screen of another scale: the finished drawing again, quietly, in memory.
+void BM_ReplayFinished(benchmark::State &state)
+{
+    const QSize size(DesignWidth * int(state.range(0)), DesignHeight * int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::Replay(DrawRings, size, 9));
+}
+BENCHMARK(BM_ReplayFinished)->Apply(ScaleArgs)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

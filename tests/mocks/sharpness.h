@@ -3,16 +3,22 @@
 #include <QImage>
 #include <QList>
 
-// How sharp the reference picture is: the share of its pixels that are none of its six
-// colours, but blends along the edges of the rings and the letters. Drawn at the screen's own
-// pixels, the edges stay one device pixel wide and the share falls as 1/ratio; stretched from
-// fewer pixels, the edges widen and the share grows.
+// How sharp a picture is: the share of its pixels that are none of its own few colours, but
+// blends along the edges of what is drawn on it. Drawn at the screen's own pixels, the edges
+// stay one device pixel wide and the share falls as 1/ratio; stretched from fewer pixels, the
+// edges widen and the share grows.
 namespace sharpness {
 
-inline double BlendedShare(const QList<unsigned> &pixels) // 0xRRGGBB
+// The reference picture's colours: its cream and the five rings' outlines (letters are black).
+inline const QList<unsigned> ReferenceColours = {0xffffdd, 0x0000ff, 0x000000,
+                                                 0xff0000, 0xffff00, 0x008000}; // 0xRRGGBB
+// The drawing's: its white and frame, and the five rings.
+inline const QList<unsigned> DrawingColours = {0xffffff, 0x000000, 0x0000ff,
+                                               0xff0000, 0xf2c400, 0x008000};
+
+inline double BlendedShare(const QList<unsigned> &pixels, // 0xRRGGBB
+                           const QList<unsigned> &colours = ReferenceColours)
 {
-    static const QList<unsigned> colours = {0xffffdd, 0x0000ff, 0x000000,
-                                            0xff0000, 0xffff00, 0x008000};
     qsizetype blended = 0;
     for (unsigned pixel : pixels)
         blended += !colours.contains(pixel & 0xffffff);

@@ -1,5 +1,8 @@
+#include "drawsequence.h"
+#include "heard.h"
 #include "paintcounter.h"
 #include "pictureholder.h"
+#include "sharpness.h"
 
 #include <QTest>
 
@@ -16,6 +19,11 @@ class TestPictureHolder : public QObject
     void repaintsFromBitmap();
     void drawingMarksAreaForRepaint();
     void updatePaintsAtOnce();
+    void drawingFollowsRatio_data();
+    void drawingFollowsRatio();
+    void redrawnWithoutAWord();
+    void ratioChangesDuringRun_data();
+    void ratioChangesDuringRun();
 
   private:
     std::unique_ptr<QWidget> window;
@@ -36,6 +44,61 @@ bool AllPixels(const QImage &image, QRgb rgb)
 QImage Grab(QWidget *widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+const QSize AreaSize(249, 121);
+
+QSize DeviceSize(qreal ratio)
+{
+    return QSize(qRound(AreaSize.width() * ratio), qRound(AreaSize.height() * ratio));
+}
+
+// The widget painted on a device of this ratio, as on a screen of that scale, in device
+// pixels; what it leaves unpainted is magenta.
+QImage PaintedAt(QWidget *widget, qreal ratio)
+{
+    QImage shown(DeviceSize(ratio), QImage::Format_RGB32);
+    shown.fill(Qt::magenta);
+    shown.setDevicePixelRatio(ratio);
+    widget->render(&shown);
+    shown.setDevicePixelRatio(1);
+    return shown;
+}
+
+// What a run draws on a bitmap of this many device pixels: the area at each pause, then at
+// the end.
+QList<QImage> RunOn(QSize device)
+{
+    PictureHolder reference;
+    reference.resize(device);
+    QList<QImage> shown;
+    reference.Draw(DrawRings, [&](int) { shown << reference.Bitmap().copy(); });
+    shown << reference.Bitmap();
+    return shown;
+}
+
+// Empty when the picture is framed by its outermost pixels, black on white.
+QString FrameFault(const QImage &picture)
+{
+    const int right = picture.width() - 1, bottom = picture.height() - 1;
+    for (int x = 0; x <= right; ++x)
+        for (int y : {0, bottom})
+            if (picture.pixel(x, y) != qRgb(0, 0, 0))
+                return QString("frame missing at %1,%2").arg(x).arg(y);
+    for (int y = 0; y <= bottom; ++y)
+        for (int x : {0, right})
+            if (picture.pixel(x, y) != qRgb(0, 0, 0))
+                return QString("frame missing at %1,%2").arg(x).arg(y);
+    for (QPoint inside : {QPoint(1, bottom / 2), QPoint(right - 1, bottom / 2),
+                          QPoint(right / 2, 1), QPoint(right / 2, bottom - 1)})
+        if (picture.pixel(inside) != qRgb(255, 255, 255))
+            return QString("no white inside the frame at %1,%2").arg(inside.x()).arg(inside.y());
+    return {};
+}
+
+double Blended(const QImage &picture)
+{
+    return sharpness::BlendedShare(sharpness::Pixels(picture), sharpness::DrawingColours);
 }
 
 } // namespace
@@ -114,6 +177,85 @@ void TestPictureHolder::updatePaintsAtOnce()
     canvas.Ellipse(10, 10, 100, 100);
     area->Update();
     QCOMPARE(counter.paints, 1);
+}
+
+void TestPictureHolder::drawingFollowsRatio_data()
+{
+    QTest::addColumn<QList<qreal>>("ratios");
+    QTest::newRow("1, then 2, then 1.5") << QList<qreal>{1, 2, 1.5};
+    QTest::newRow("2, then back to 1") << QList<qreal>{2, 1};
+    QTest::newRow("1.25, then 3") << QList<qreal>{1.25, 3};
+}
+
+// Painted at another ratio after a run, as when the window moves to a screen of another
+// scale, the area shows the whole framed drawing at its size, drawn for that ratio: sharp, with
+// the pens in device pixels, as a run there would draw it.
+void TestPictureHolder::drawingFollowsRatio()
+{
+    QFETCH(QList<qreal>, ratios);
+    area->Draw(DrawRings, [](int) {});
+    const double blendedAtOne = Blended(area->Bitmap());
+    for (qreal ratio : ratios) {
+        const QImage shown = PaintedAt(area, ratio);
+        const QString fault = FrameFault(shown);
+        QVERIFY2(fault.isEmpty(), qPrintable(QString("at %1: %2").arg(ratio).arg(fault)));
+        const double blended = Blended(shown);
+        QVERIFY2(blended * ratio > 0.75 * blendedAtOne && blended * ratio < 1.25 * blendedAtOne,
+                 qPrintable(QString("at %1: %2 % blended, %3 % at ratio 1")
+                                .arg(ratio)
+                                .arg(100 * blended)
+                                .arg(100 * blendedAtOne)));
+        QCOMPARE(shown, RunOn(DeviceSize(ratio)).last());
+        QCOMPARE(area->Bitmap().size(), DeviceSize(ratio));
+    }
+}
+
+// Drawing again for another ratio tells screen readers nothing new: no announcement, and the
+// same description.
+void TestPictureHolder::redrawnWithoutAWord()
+{
+    area->Draw(DrawRings, [](int) {});
+    const QString description = area->accessibleDescription();
+    heard::Listen();
+    for (qreal ratio : {2.0, 1.5, 1.0})
+        PaintedAt(area, ratio);
+    const QStringList said = heard::Said();
+    heard::Stop();
+    QCOMPARE(said, QStringList());
+    QCOMPARE(area->accessibleDescription(), description);
+}
+
+void TestPictureHolder::ratioChangesDuringRun_data()
+{
+    QTest::addColumn<QList<qreal>>("ratios"); // at the run's pauses in turn, over again
+    QTest::newRow("2 from the first pause on") << QList<qreal>{2};
+    QTest::newRow("1.5, 2 and back to 1 in turn") << QList<qreal>{1.5, 2, 1};
+}
+
+// A run goes on at the size it began with, whatever the ratio does meanwhile; painted at
+// another ratio, the area shows every state the run reaches, as a run there would show it.
+// Once the run has ended, the finished drawing follows the ratio.
+void TestPictureHolder::ratioChangesDuringRun()
+{
+    QFETCH(QList<qreal>, ratios);
+    int pauses = 0;
+    QStringList described;
+    area->Draw(DrawRings, [&](int) {
+        const qreal ratio = ratios[pauses % ratios.size()];
+        ++pauses;
+        described << area->accessibleDescription();
+        QCOMPARE(PaintedAt(area, ratio), RunOn(DeviceSize(ratio))[pauses - 1]);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    described << area->accessibleDescription();
+    QCOMPARE(described.size(), 9);
+    for (int state = 1; state <= 9; ++state)
+        QVERIFY2(described[state - 1].contains(QString(", %1 of 9").arg(state)),
+                 qPrintable(described[state - 1]));
+    QCOMPARE(area->Bitmap(), RunOn(AreaSize).last());
+    for (qreal ratio : ratios)
+        QCOMPARE(PaintedAt(area, ratio), RunOn(DeviceSize(ratio)).last());
 }
 
 QTEST_MAIN(TestPictureHolder)
