@@ -200,9 +200,9 @@ void TestInputHold::menuClosingDropsNothing()
     QMenu menu(window.get());
     menu.addAction("Item");
     Run([&] {
-        queuedinput::Click(button);
-        menu.popup(window->mapToGlobal(QPoint(5, 5)));
-        QTimer::singleShot(20, &menu, [&] {
+        queuedinput::Click(button); // held before the menu opens
+        QTimer::singleShot(20, &menu, [&] { menu.popup(window->mapToGlobal(QPoint(5, 5))); });
+        QTimer::singleShot(40, &menu, [&] {
             menu.close();
             queuedinput::Key(edit, Qt::Key_A, "a");
         });
