@@ -11,8 +11,14 @@ set -euo pipefail
 program=$1
 here=$(dirname "$0")
 work=$(mktemp -d)
+# Orca starts speech-dispatcher, which outlives it unless stopped.
+stop_speech() {
+    local pid
+    pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null) &&
+        kill "$pid" 2>/dev/null || true
+}
 trap 'kill "${app:-}" "${orca:-}" "${wm:-}" "${bus:-}" "${sound:-}" 2>/dev/null || true
-      [ -n "${keep:-}" ] || rm -rf "$work"' EXIT
+      stop_speech; [ -n "${keep:-}" ] || rm -rf "$work"' EXIT
 # Orca, speech-dispatcher and the sound server keep their settings in the user's folders: a
 # fresh user's, here.
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
@@ -62,7 +68,7 @@ xdotool key alt+F4
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 sleep 4 # anything still to be said of the run would be said now
 # It writes out the rest of its log as it stops; with speech on it may not stop at all.
-kill -TERM "$orca"
+kill -TERM "$orca" 2>/dev/null || true
 for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
 kill -KILL "$orca" 2>/dev/null || true
 keep=${PENTARC_KEEP_ORCA_LOGS:-}
