@@ -12,7 +12,8 @@
 
 #include <functional>
 
-using Display = struct _XDisplay;
+// Xlib's own name for its connection, declared here so that users need not include Xlib.
+using Display = struct _XDisplay; // NOLINT(bugprone-reserved-identifier)
 using XWindow = unsigned long;
 
 // Looks at the running program's window from outside, on a real X display: finds it, reads
