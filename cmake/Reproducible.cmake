@@ -1,21 +1,7 @@
 # Builds the same commit into the same bytes, whatever the folder, the time or the umask.
 
-# The time the build stands for: SOURCE_DATE_EPOCH where the builder sets it, else the commit's
-# own time, else (a source tarball without git) the newest changelog entry's date.
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(PENTARC_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
-else()
-    find_package(Git QUIET)
-    if(GIT_FOUND)
-        execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
-            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-            OUTPUT_VARIABLE PENTARC_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
-            ERROR_QUIET)
-    endif()
-    if(NOT PENTARC_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
-        set(PENTARC_SOURCE_DATE_EPOCH 1797940800) # Tue, 22 Dec 2026 12:00:00 +0000
-    endif()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/SourceDate.cmake)
+pentarc_source_date_epoch(PENTARC_SOURCE_DATE_EPOCH ${PROJECT_SOURCE_DIR})
 
 # rcc stamps each embedded file with its modification time unless SOURCE_DATE_EPOCH is set in
 # its environment; every custom rule, rcc's among them, runs with it.

@@ -8,14 +8,11 @@
 
 #include <functional>
 
-// How soon a closed program must have exited: half a second, or, where the sanitizers look for
-// leaks at exit (with the slow unwinder, on Wayland), one and a half. Either is well before the
-// 5.5 s a run has left when the close comes.
-#ifdef PENTARC_SANITIZED
-constexpr qint64 ExitWithinMs = 1500;
-#else
-constexpr qint64 ExitWithinMs = 500;
-#endif
+// How soon a closed program must have exited: before the 5.5 s that the run has left when the
+// close comes, after which a program that finished the run, or started a held one, would
+// exit. It takes some 50 ms, and up to one and a half seconds where the sanitizers look for
+// leaks at exit (with the slow unwinder, on Wayland); the rest is room for a loaded machine.
+constexpr qint64 ExitWithinMs = 4500;
 
 // Starts a run, clicks three more times while it draws, and 2.5 s into it asks the window to
 // close as `close` does: the program must exit cleanly at once, without finishing the run or

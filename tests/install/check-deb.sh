@@ -6,6 +6,8 @@ build=$(cd "$1" && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
+# Packed as the deb target packs, whatever the caller's umask.
+umask 022
 cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
     { cat "$out/cpack.log"; exit 1; }
 deb=$(ls "$out"/pentarc_*.deb)

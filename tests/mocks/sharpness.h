@@ -22,7 +22,7 @@ inline double BlendedShare(const QList<unsigned> &pixels, // 0xRRGGBB
     qsizetype blended = 0;
     for (unsigned pixel : pixels)
         blended += !colours.contains(pixel & 0xffffff);
-    return pixels.isEmpty() ? 0 : double(blended) / pixels.size();
+    return pixels.isEmpty() ? 0 : double(blended) / double(pixels.size());
 }
 
 inline QList<unsigned> Pixels(const QImage &picture)

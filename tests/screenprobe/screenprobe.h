@@ -1,5 +1,7 @@
 #pragma once
 
+#include "areastate.h"
+
 #include <QList>
 #include <QPoint>
 #include <QProcess>
@@ -10,16 +12,13 @@
 
 #include <functional>
 
-using Display = struct _XDisplay;
+// Xlib's own name for its connection, declared here so that users need not include Xlib.
+using Display = struct _XDisplay; // NOLINT(bugprone-reserved-identifier)
 using XWindow = unsigned long;
 
 // Looks at the running program's window from outside, on a real X display: finds it, reads
 // the drawing area back from the screen, and clicks and closes it as a user would.
 namespace screenprobe {
-
-constexpr int Blank = -1;   // no bitmap yet: the window's background
-constexpr int Unknown = -2; // not a state of a run (or not on screen)
-constexpr int Finished = 9; // five rings and four arcs
 
 struct Transition
 {

@@ -1,11 +1,7 @@
 #include "screenprobe.h"
 
-#include "crossings.h"
-#include "ringlayout.h"
-
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPointF>
 #include <QSize>
 #include <QThread>
 
@@ -13,62 +9,18 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
-#include <cmath>
-
 namespace screenprobe {
 
 namespace {
 
 // Places in the window's client area, as its form has them.
 const QPoint AreaOrigin(288, 216);
-const QSize AreaSize(249, 121);
 const QPoint ButtonCentre(344 + 37, 160 + 12);
 const QPoint LinkCentre(279, 380);
 // The reference picture's place; its top-left pixel is the memo's cream, and nothing of the
 // window above or left of it is.
 const QPoint PictureOrigin(280, 16);
 constexpr unsigned Cream = 0xffffdd;
-
-bool Shows(unsigned long pixel, TColor color)
-{
-    const auto channel = [](unsigned long value, int shift) { return int(value >> shift & 0xff); };
-    return std::abs(channel(pixel, 16) - channel(color, 0)) < 40 &&
-           std::abs(channel(pixel, 8) - channel(color, 8)) < 40 &&
-           std::abs(channel(pixel, 0) - channel(color, 16)) < 40;
-}
-
-int Classify(XImage *area)
-{
-    const auto at = [area](QPoint p) { return XGetPixel(area, p.x(), p.y()); };
-    if (at({1, 60}) != 0xffffff)
-        return at({1, 60}) == at({124, 60}) ? Blank : Unknown;
-    if (at({0, 60}) != 0 || at({248, 60}) != 0)
-        return Unknown;
-
-    const RingLayout layout = ComputeRingLayout(AreaSize.width(), AreaSize.height());
-    int rings = 0;
-    for (int i = 0; i < RingCount; ++i) {
-        const TPoint c = layout.centres[i];
-        const QPoint clear = i < 3 ? QPoint(c.X, c.Y - layout.r) : QPoint(c.X, c.Y + layout.r - 1);
-        if (!Shows(at(clear), RingColors[i]))
-            break;
-        rings = i + 1;
-    }
-    if (rings < RingCount)
-        return rings;
-
-    // The arcs put the upper ring back on top at these right-hand crossings, in this order.
-    const std::pair<int, int> arcs[] = {{0, 3}, {1, 3}, {1, 4}, {2, 4}};
-    int drawn = 0;
-    for (const auto &[upper, lower] : arcs) {
-        const TPoint a = layout.centres[upper], b = layout.centres[lower];
-        const QPoint p = PixelAt(Crossings(QPointF(a.X, a.Y), QPointF(b.X, b.Y), layout.r).first);
-        if (!Shows(at(p), RingColors[upper]))
-            break;
-        ++drawn;
-    }
-    return RingCount + drawn;
-}
 
 // Windows of other programs may go away between listing them and asking about them; such a
 // request then fails on its own, and must not end the prober.
@@ -344,7 +296,7 @@ int Probe::State()
                   unsigned(AreaSize.height()), AllPlanes, ZPixmap);
     if (!area)
         return Unknown;
-    const int state = Classify(area);
+    const int state = AreaState([area](QPoint p) { return XGetPixel(area, p.x(), p.y()); });
     XDestroyImage(area);
     return state;
 }
