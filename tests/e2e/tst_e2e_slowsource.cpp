@@ -104,14 +104,14 @@ QList<qint64> TestSlowSource::Asks()
     return asks;
 }
 
-// Presses on the source, moves over in steps, as a hand does, and lets go.
+// Presses on the source, moves over in steps, as a hand does, and lets go: half a second.
 void TestSlowSource::Drag(QPoint from, QPoint to)
 {
     Display *x = probe->XDisplay();
     XTestFakeMotionEvent(x, -1, from.x(), from.y(), CurrentTime);
     XTestFakeButtonEvent(x, 1, True, CurrentTime);
     XFlush(x);
-    QTest::qWait(200);
+    QTest::qWait(100);
     constexpr int Steps = 10;
     for (int i = 1; i <= Steps; ++i) {
         const QPoint at = from + (to - from) * i / Steps;
@@ -119,7 +119,7 @@ void TestSlowSource::Drag(QPoint from, QPoint to)
         XFlush(x);
         QTest::qWait(30);
     }
-    QTest::qWait(200);
+    QTest::qWait(100);
     XTestFakeButtonEvent(x, 1, False, CurrentTime);
     XFlush(x);
 }
@@ -161,19 +161,19 @@ void TestSlowSource::dropDuringRunLandsAfterIt()
     probe->PressKeys({"Control_L", "a"});
     probe->PressKeys({"a"});
 
+    // The key and the drop are made from within the watch, so that it sees a state stretched by
+    // the drop: the key as the first ring shows, the drop 2.5 s into the run.
     probe->ClickButton();
-    QTRY_COMPARE_WITH_TIMEOUT(probe->State(), 1, 5000);
-    QElapsedTimer sinceStart;
-    sinceStart.start();
-    probe->Click(InMemo);
-    probe->PressKeys({"k"});
-    QTest::qWait(2500 - int(sinceStart.elapsed()));
-    Drag(sourceWindow.ClientOrigin() + SourceCentre, probe->ClientOrigin() + InMemo);
-
     qint64 finishedAt = 0;
     const QList<Transition> seen = probe->Watch(15000, 1500, [&](int state) {
-        if (state == Finished)
+        if (state == 1) {
+            probe->Click(InMemo);
+            probe->PressKeys({"k"});
+        } else if (state == 3) {
+            Drag(sourceWindow.ClientOrigin() + SourceCentre, probe->ClientOrigin() + InMemo);
+        } else if (state == Finished) {
             finishedAt = QDateTime::currentMSecsSinceEpoch();
+        }
     });
     QCOMPARE(States(seen).last(), Finished);
     VerifyPacing(seen, 2);
