@@ -10,9 +10,6 @@
 #include <QProcess>
 #include <QTest>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-
 using namespace screenprobe;
 
 namespace {
@@ -48,7 +45,6 @@ class TestSlowSource : public QObject
   private:
     void StartSource(const QStringList &arguments);
     QList<qint64> Asks(); // when the source was asked for its data, ms since the epoch
-    void Drag(QPoint from, QPoint to);
     QString MemoText();
 
     std::unique_ptr<VirtualDisplay> display;
@@ -104,26 +100,6 @@ QList<qint64> TestSlowSource::Asks()
     return asks;
 }
 
-// Presses on the source, moves over in steps, as a hand does, and lets go: half a second.
-void TestSlowSource::Drag(QPoint from, QPoint to)
-{
-    Display *x = probe->XDisplay();
-    XTestFakeMotionEvent(x, -1, from.x(), from.y(), CurrentTime);
-    XTestFakeButtonEvent(x, 1, True, CurrentTime);
-    XFlush(x);
-    QTest::qWait(100);
-    constexpr int Steps = 10;
-    for (int i = 1; i <= Steps; ++i) {
-        const QPoint at = from + (to - from) * i / Steps;
-        XTestFakeMotionEvent(x, -1, at.x(), at.y(), CurrentTime);
-        XFlush(x);
-        QTest::qWait(30);
-    }
-    QTest::qWait(100);
-    XTestFakeButtonEvent(x, 1, False, CurrentTime);
-    XFlush(x);
-}
-
 // Read back through the clipboard, which the program then owns.
 QString TestSlowSource::MemoText()
 {
@@ -170,7 +146,7 @@ void TestSlowSource::dropDuringRunLandsAfterIt()
             probe->Click(InMemo);
             probe->PressKeys({"k"});
         } else if (state == 3) {
-            Drag(sourceWindow.ClientOrigin() + SourceCentre, probe->ClientOrigin() + InMemo);
+            probe->Drag(sourceWindow.ClientOrigin() + SourceCentre, probe->ClientOrigin() + InMemo);
         } else if (state == Finished) {
             finishedAt = QDateTime::currentMSecsSinceEpoch();
         }
