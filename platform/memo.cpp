@@ -1,6 +1,7 @@
 #include "memo.h"
 
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace {
@@ -56,4 +57,16 @@ void Memo::insertFromMimeData(const QMimeData *source)
     const QStringList formats = Formats(source);
     if (HoldsText(formats))
         insertPlainText(TextOf(*source, formats));
+}
+
+// A move with the button held on selected text starts a drag, whose loop runs inside this
+// handler until the drag ends. On Wayland the moves that follow still reach the memo meanwhile,
+// and each would start a drag of its own, which Qt refuses with a warning; they are the drag's.
+void Memo::mouseMoveEvent(QMouseEvent *event)
+{
+    if (moving)
+        return event->ignore();
+    moving = true;
+    QPlainTextEdit::mouseMoveEvent(event);
+    moving = false;
 }

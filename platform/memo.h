@@ -16,6 +16,7 @@ class Memo : public QPlainTextEdit
   protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
   private:
     // The formats `source` offers, asked of its owner once for what the user is doing now.
@@ -23,4 +24,5 @@ class Memo : public QPlainTextEdit
 
     mutable const QMimeData *asked = nullptr;
     mutable QStringList askedFormats;
+    bool moving = false; // a pointer move is being handled, which may have started a drag
 };

@@ -1,6 +1,7 @@
 // The real program on weston, nested in an X server of the test's own, ends cleanly after
-// using the compositor's clipboard and after a storm of input: with exit code 0 and, in the
-// sanitized build, nothing reported at exit. Each case has a compositor of its own.
+// using the compositor's clipboard and after a storm of input: with exit code 0, nothing
+// reported at exit in the sanitized build, and no warning of Qt's for each drag in the memo.
+// Each case has a compositor of its own.
 
 #include "screenprobe.h"
 
@@ -49,10 +50,18 @@ void Paste(Probe &probe)
 }
 
 // Clicks, drags and right clicks in the memo, and keys that select, copy, paste and undo.
+// PENTARC_STORM_SEED sets the storm.
 void Storm(Probe &probe, int seconds)
 {
-    const quint32 seed = QRandomGenerator::system()->generate();
-    qInfo("storm seed %u", seed);
+    if (seconds == 0)
+        return;
+    // By default a storm that made the memo start drags inside its own drags, 29 in 15 s:
+    // a plain drag of selected text does not.
+    bool given = false;
+    quint32 seed = qEnvironmentVariable("PENTARC_STORM_SEED").toUInt(&given);
+    if (!given)
+        seed = 2454574001;
+    qInfo("storm seed %u: PENTARC_STORM_SEED=%u replays it", seed, seed);
     QRandomGenerator random(seed);
     const QList<QList<QByteArray>> keys = {{"Control_L", "a"}, {"Control_L", "c"},
                                            {"Control_L", "v"}, {"Control_L", "z"},
@@ -138,8 +147,13 @@ void TestWaylandExit::cleanExit()
     QFile log(display->RuntimeFolder() + "/program.log");
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QByteArray errors = log.readAll();
-    QVERIFY2(!errors.contains("Sanitizer") && !errors.contains("runtime error"),
-             errors.constData());
+    const bool reported = errors.contains("Sanitizer") || errors.contains("runtime error");
+    if (reported)
+        qInfo("%s", errors.constData()); // in full: a failure's message is cut short
+    QVERIFY2(!reported, "the sanitizers reported at exit");
+    // Qt's word for a drag started inside another, as the memo's moves did during its drags.
+    const qsizetype nestedDrags = errors.count("QDragManager::drag in possibly invalid state");
+    QVERIFY2(nestedDrags == 0, qPrintable(QString("%1 drags inside drags").arg(nestedDrags)));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 }
