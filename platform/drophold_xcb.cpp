@@ -3,7 +3,10 @@
 #include "inputhold.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 
@@ -26,10 +29,13 @@ class DropHold : public QObject, public QAbstractNativeEventFilter
 
   private:
     static constexpr uint32_t Released = 0x50524e43; // in the reserved field of a drop sent again
+    // How long a drop sent again may take to come back: it does not once its window has gone.
+    static constexpr int ComeBackMs = 1000;
     void SendAgain(xcb_client_message_event_t message);
 
     xcb_connection_t *connection;
     xcb_atom_t drop;
+    QPointer<QEventLoop> awaiting; // waits for a drop sent again to have been handled
 };
 
 bool DropHold::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
@@ -44,6 +50,8 @@ bool DropHold::nativeEventFilter(const QByteArray &eventType, void *message, qin
         return false;
     if (client->data.data32[1] == Released) {
         client->data.data32[1] = 0;
+        if (awaiting) // once Qt has handled the drop, which it does before the loop turns again
+            QMetaObject::invokeMethod(awaiting, &QEventLoop::quit, Qt::QueuedConnection);
         return false;
     }
     if (!platform::InputHeld())
@@ -52,15 +60,21 @@ bool DropHold::nativeEventFilter(const QByteArray &eventType, void *message, qin
     return true;
 }
 
-// Waits for the server to have queued the message to this program before going on, so that it
-// is among the events the hold lets through before it hands on what was held after the drop.
+// The message goes round through the X server, and what was held after the drop must wait
+// until it is back and handled: input is held meanwhile, as during a run.
 void DropHold::SendAgain(xcb_client_message_event_t message)
 {
     message.response_type = XCB_CLIENT_MESSAGE;
     message.data.data32[1] = Released;
-    xcb_send_event(connection, false, message.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char *>(&message));
-    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    platform::RunHoldingInput(*this, [this, message] {
+        QEventLoop loop;
+        awaiting = &loop;
+        QTimer::singleShot(ComeBackMs, &loop, &QEventLoop::quit);
+        xcb_send_event(connection, false, message.window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(connection);
+        loop.exec();
+    });
 }
 
 xcb_atom_t Atom(xcb_connection_t *connection, const char *name)

@@ -119,14 +119,14 @@ void TestSlowSource::dropDuringRunLandsAfterIt_data()
 {
     QTest::addColumn<int>("delayMs");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("source answers at once") << 0 << "akdropped";
-    QTest::newRow("source answers 2 s late") << 2000 << "akdropped";
-    QTest::newRow("source never answers") << -1 << "ak";
+    QTest::newRow("source answers at once") << 0 << "akdroppedj";
+    QTest::newRow("source answers 2 s late") << 2000 << "akdroppedj";
+    QTest::newRow("source never answers") << -1 << "akj";
 }
 
-// The memo holds "a" alone, and so a click below it puts the cursor at its end; a key is typed
-// there during a run and then text is dropped there: the key comes first, then the drop, both
-// after the run, and the run keeps its pace. The source is asked once, whether it answers or not.
+// The memo holds "a" alone, and so a click below it puts the cursor at its end; during a run a
+// key is typed there, text is dropped there and another key typed: all three come after the
+// run, in that order, and the run keeps its pace. The source is asked once, answer or not.
 void TestSlowSource::dropDuringRunLandsAfterIt()
 {
     QFETCH(int, delayMs);
@@ -137,8 +137,8 @@ void TestSlowSource::dropDuringRunLandsAfterIt()
     probe->PressKeys({"Control_L", "a"});
     probe->PressKeys({"a"});
 
-    // The key and the drop are made from within the watch, so that it sees a state stretched by
-    // the drop: the key as the first ring shows, the drop 2.5 s into the run.
+    // The keys and the drop are made from within the watch, so that it sees a state stretched by
+    // the drop: a key as the first ring shows, the drop 2.5 s into the run, then another key.
     probe->ClickButton();
     qint64 finishedAt = 0;
     const QList<Transition> seen = probe->Watch(15000, 1500, [&](int state) {
@@ -147,6 +147,8 @@ void TestSlowSource::dropDuringRunLandsAfterIt()
             probe->PressKeys({"k"});
         } else if (state == 3) {
             probe->Drag(sourceWindow.ClientOrigin() + SourceCentre, probe->ClientOrigin() + InMemo);
+            QTest::qWait(200); // for the source to have sent the drop, after the button's release
+            probe->PressKeys({"j"});
         } else if (state == Finished) {
             finishedAt = QDateTime::currentMSecsSinceEpoch();
         }
