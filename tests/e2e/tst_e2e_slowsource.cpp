@@ -159,6 +159,7 @@ void TestSlowSource::dropDuringRunLandsAfterIt()
     QTest::qWait(qMax(delayMs, ClipboardTimeoutMs) + 1500);
     const QList<qint64> asks = Asks();
     QCOMPARE(asks.size(), 1);
+    qInfo("source asked %lld ms after the run's end", asks[0] - finishedAt);
     QVERIFY2(asks[0] > finishedAt,
              qPrintable(QString("asked %1 ms before the run's end").arg(finishedAt - asks[0])));
     QCOMPARE(MemoText(), expected);
@@ -187,6 +188,7 @@ void TestSlowSource::silentClipboardCostsOneWait()
     if (close) {
         probe->RequestClose();
         QVERIFY(program.waitForFinished(3 * ClipboardTimeoutMs));
+        qInfo("exited %lld ms after the paste", sincePaste.elapsed());
         QVERIFY2(sincePaste.elapsed() < ClipboardTimeoutMs + 1000,
                  qPrintable(QString("exited %1 ms after the paste").arg(sincePaste.elapsed())));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -200,6 +202,7 @@ void TestSlowSource::silentClipboardCostsOneWait()
                     firstStateMs = sincePaste.elapsed();
             });
         QCOMPARE(States(seen).last(), Finished);
+        qInfo("run started %.0f ms after the paste", firstStateMs);
         QVERIFY2(firstStateMs > 0 && firstStateMs < ClipboardTimeoutMs + 1000,
                  qPrintable(QString("run started %1 ms after the paste").arg(firstStateMs)));
         VerifyPacing(seen, 3); // from the blue ring's first follower
