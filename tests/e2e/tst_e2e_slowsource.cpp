@@ -199,7 +199,7 @@ void TestSlowSource::silentClipboardCostsOneWait()
         const QList<Transition> seen =
             probe->Watch(3 * ClipboardTimeoutMs + 12000, 1500, [&](int state) {
                 if (state == 1 && firstStateMs < 0)
-                    firstStateMs = sincePaste.elapsed();
+                    firstStateMs = double(sincePaste.elapsed());
             });
         QCOMPARE(States(seen).last(), Finished);
         qInfo("run started %.0f ms after the paste", firstStateMs);

@@ -69,7 +69,7 @@ void Storm(Probe &probe, int seconds)
                                            {"Shift_L", "Down"}};
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 1000 * seconds) {
+    while (clock.elapsed() < 1000LL * seconds) {
         const QPoint at(random.bounded(Memo.left(), Memo.right()),
                         random.bounded(Memo.top(), Memo.bottom()));
         const int pick = random.bounded(10);
