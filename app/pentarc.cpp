@@ -1,3 +1,4 @@
+#include "drophold.h"
 #include "pictures.h"
 #include "u_pentarc.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     Introduce(application);
+    platform::HoldDropsDuringRuns();
     TForm1 Form1;
     Form1.show();
     // With no window manager nothing else makes the window active, and keys would reach no

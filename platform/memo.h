@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QStringList>
 
 // The explanatory text's editor: a plain-text edit that takes only text from the clipboard,
 // the X selection or a drop, and ignores whatever else it is offered.
@@ -15,4 +16,13 @@ class Memo : public QPlainTextEdit
   protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+  private:
+    // The formats `source` offers, asked of its owner once for what the user is doing now.
+    QStringList Formats(const QMimeData *source) const;
+
+    mutable const QMimeData *asked = nullptr;
+    mutable QStringList askedFormats;
+    bool moving = false; // a pointer move is being handled, which may have started a drag
 };

@@ -1,5 +1,6 @@
 // A seeded storm of random input on the real window under an X server of the test's own:
-// clicks, double and right clicks, wheel turns, pointer moves, keys and chords, and resizes.
+// clicks, double and right clicks, the memo's context menu, drops of another program's text,
+// wheel turns, pointer moves, keys and chords, and resizes.
 // PENTARC_STORM_SEED replays a storm whose seed a failure printed; PENTARC_STORM_SECONDS sets
 // its length (60 by default).
 
@@ -43,6 +44,14 @@ const QList<QList<QByteArray>> Keys = {
     {"Shift_L", "Tab"},
 };
 
+// What the memo's context menu is worked with once open: its items' mnemonics, and moving
+// through it and choosing.
+const QList<QByteArray> MenuKeys = {"u", "t", "c", "p", "Escape", "Down", "Return"};
+
+// Where the drop source's window is, and where its drags start.
+constexpr QPoint SourceCentre(75, 50);
+const QRect Memo(16, 16, 233, 321);
+
 quint32 Seed()
 {
     bool given = false;
@@ -50,20 +59,29 @@ quint32 Seed()
     return given ? seed : QRandomGenerator::system()->generate();
 }
 
-// One random thing a user might do, anywhere on the window and a little beyond it.
-void Act(Probe &probe, QRandomGenerator &random)
+// One random thing a user might do, anywhere on the window and a little beyond it; a drop
+// starts from the source's window, whose client area is at `source` on the screen.
+void Act(Probe &probe, QRandomGenerator &random, QPoint source)
 {
     const QPoint at(random.bounded(-20, 580), random.bounded(-20, 410));
     const int pick = random.bounded(100);
-    if (pick < 25) {
+    if (pick < 23) {
         probe.MovePointer(probe.ClientOrigin() + at);
-    } else if (pick < 45) {
+    } else if (pick < 42) {
+        probe.Click(at);
+    } else if (pick < 49) {
+        probe.Click(at);
         probe.Click(at);
     } else if (pick < 52) {
-        probe.Click(at);
-        probe.Click(at);
-    } else if (pick < 57) {
         probe.Click(at, 3);
+    } else if (pick < 56) {
+        const QPoint inMemo(random.bounded(Memo.left(), Memo.right()),
+                            random.bounded(Memo.top(), Memo.bottom()));
+        probe.Click(inMemo, 3);
+        QTest::qWait(random.bounded(5, 100));
+        probe.PressKeys({MenuKeys[random.bounded(MenuKeys.size())]});
+    } else if (pick < 57) {
+        probe.Drag(source + SourceCentre, probe.ClientOrigin() + at);
     } else if (pick < 67) {
         probe.Click(at, random.bounded(4, 6)); // wheel up or down
     } else if (pick < 97) {
@@ -109,10 +127,18 @@ void TestStorm::programOutlivesRandomInput()
     QTRY_VERIFY_WITH_TIMEOUT(probe.FindWindow(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(probe.WindowPainted(), 5000);
 
+    // Another program whose text is dropped on the window, from a window of its own.
+    QProcess source;
+    source.setProcessEnvironment(ProgramEnvironment(display.Name()));
+    source.start(PENTARC_SLOW_SOURCE, {"dropped text", "0"});
+    QVERIFY(source.waitForStarted());
+    Probe sourceWindow(display.Name());
+    QTRY_VERIFY_WITH_TIMEOUT(sourceWindow.FindWindow("Drag source"), 10000);
+
     QElapsedTimer clock;
     clock.start();
     for (int step = 0; clock.elapsed() < stormMs; ++step) {
-        Act(probe, random);
+        Act(probe, random, sourceWindow.ClientOrigin());
         QTest::qWait(random.bounded(5, 40));
         QVERIFY2(program.state() == QProcess::Running,
                  qPrintable(QString("down after %1 steps, seed %2").arg(step).arg(seed)));
@@ -134,6 +160,8 @@ void TestStorm::programOutlivesRandomInput()
     QVERIFY(program.waitForFinished(5000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+    source.kill();
+    source.waitForFinished();
     const QByteArray errors = program.readAllStandardError();
     QVERIFY2(!errors.contains("Sanitizer") && !errors.contains("runtime error"),
              errors.constData());

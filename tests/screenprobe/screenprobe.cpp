@@ -356,6 +356,24 @@ void Probe::RequestClose()
     XFlush(display);
 }
 
+void Probe::Drag(QPoint from, QPoint to)
+{
+    XTestFakeMotionEvent(display, -1, from.x(), from.y(), CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XFlush(display);
+    QThread::msleep(100);
+    constexpr int Steps = 10;
+    for (int i = 1; i <= Steps; ++i) {
+        const QPoint at = from + (to - from) * i / Steps;
+        XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
+        XFlush(display);
+        QThread::msleep(30);
+    }
+    QThread::msleep(100);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+}
+
 void Probe::PressKeys(const QList<QByteArray> &keysyms)
 {
     QList<unsigned> codes;

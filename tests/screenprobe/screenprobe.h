@@ -108,6 +108,9 @@ class Probe
     void ClickLink();
     // Asks the window to close, as a window manager does for its close box.
     void RequestClose();
+    // Presses the left button here, moves in steps to there, as a hand does, and lets go:
+    // half a second, for a drag from one window to another. Points on the screen.
+    void Drag(QPoint from, QPoint to);
     // Presses and releases the keys in turn, then releases them in reverse: {"Alt_L", "F4"}.
     void PressKeys(const QList<QByteArray> &keysyms);
     void Flush();

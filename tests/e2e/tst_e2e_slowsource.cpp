@@ -1,0 +1,214 @@
+// Another program's text that comes late or never, on a real X display: a drop made during a
+// run waits for the run's end, in order with the rest of the input, and a source or clipboard
+// owner that is slow to answer costs one wait at most, never a state of a run. The source is
+// tests/e2e/slowsource, which says each time it is asked for its data.
+
+#include "screenprobe.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+using namespace screenprobe;
+
+namespace {
+
+const QPoint InMemo(120, 200); // below the memo's first line: its text's end
+const QPoint SourceCentre(75, 50);
+constexpr int ClipboardTimeoutMs = 5000; // Qt's own, on X11
+
+// Each state of a run follows the one before it a second later.
+void VerifyPacing(const QList<Transition> &seen, int from)
+{
+    for (int i = from; i < seen.size(); ++i) {
+        const double interval = seen[i].ms - seen[i - 1].ms;
+        QVERIFY2(interval > 750 && interval < 1250,
+                 qPrintable(QString("state %1 after %2 ms").arg(seen[i].state).arg(interval)));
+    }
+}
+
+} // namespace
+
+class TestSlowSource : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void dropDuringRunLandsAfterIt_data();
+    void dropDuringRunLandsAfterIt();
+    void silentClipboardCostsOneWait_data();
+    void silentClipboardCostsOneWait();
+
+  private:
+    void StartSource(const QStringList &arguments);
+    QList<qint64> Asks(); // when the source was asked for its data, ms since the epoch
+    QString MemoText();
+
+    std::unique_ptr<VirtualDisplay> display;
+    std::unique_ptr<Probe> probe;
+    QProcess program;
+    QProcess source;
+    QByteArray sourceOutput;
+};
+
+void TestSlowSource::init()
+{
+    display = std::make_unique<VirtualDisplay>();
+    QVERIFY2(display->Started(), "Xvfb did not start");
+    probe = std::make_unique<Probe>(display->Name());
+    QVERIFY(probe->Connected());
+    program.setProcessEnvironment(ProgramEnvironment(display->Name()));
+    program.start(PENTARC_EXECUTABLE, {});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(probe->FindWindow(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(probe->WindowPainted(), 5000);
+    probe->Click(InMemo);
+}
+
+void TestSlowSource::cleanup()
+{
+    for (QProcess *process : {&program, &source}) {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+    sourceOutput.clear();
+    probe.reset();
+    display.reset();
+}
+
+void TestSlowSource::StartSource(const QStringList &arguments)
+{
+    source.setProcessEnvironment(ProgramEnvironment(display->Name()));
+    source.start(PENTARC_SLOW_SOURCE, arguments);
+    QVERIFY(source.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT((sourceOutput += source.readAllStandardOutput()).contains("ready"),
+                             10000);
+}
+
+QList<qint64> TestSlowSource::Asks()
+{
+    sourceOutput += source.readAllStandardOutput();
+    QList<qint64> asks;
+    for (const QByteArray &line : sourceOutput.split('\n'))
+        if (line.startsWith("asked "))
+            asks.append(line.mid(6).toLongLong());
+    return asks;
+}
+
+// Read back through the clipboard, which the program then owns.
+QString TestSlowSource::MemoText()
+{
+    probe->PressKeys({"Control_L", "a"});
+    probe->PressKeys({"Control_L", "c"});
+    QTest::qWait(300);
+    QProcess xclip;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display->Name());
+    xclip.setProcessEnvironment(environment);
+    xclip.start("xclip", {"-o", "-selection", "clipboard"});
+    xclip.waitForFinished(5000);
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+void TestSlowSource::dropDuringRunLandsAfterIt_data()
+{
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("source answers at once") << 0 << "akdroppedj";
+    QTest::newRow("source answers 2 s late") << 2000 << "akdroppedj";
+    QTest::newRow("source never answers") << -1 << "akj";
+}
+
+// The memo holds "a" alone, and so a click below it puts the cursor at its end; during a run a
+// key is typed there, text is dropped there and another key typed: all three come after the
+// run, in that order, and the run keeps its pace. The source is asked once, answer or not.
+void TestSlowSource::dropDuringRunLandsAfterIt()
+{
+    QFETCH(int, delayMs);
+    QFETCH(QString, expected);
+    StartSource({"dropped", QString::number(delayMs)});
+    Probe sourceWindow(display->Name());
+    QVERIFY(sourceWindow.FindWindow("Drag source"));
+    probe->PressKeys({"Control_L", "a"});
+    probe->PressKeys({"a"});
+
+    // The keys and the drop are made from within the watch, so that it sees a state stretched by
+    // the drop: a key as the first ring shows, the drop 2.5 s into the run, then another key.
+    probe->ClickButton();
+    qint64 finishedAt = 0;
+    const QList<Transition> seen = probe->Watch(15000, 1500, [&](int state) {
+        if (state == 1) {
+            probe->Click(InMemo);
+            probe->PressKeys({"k"});
+        } else if (state == 3) {
+            probe->Drag(sourceWindow.ClientOrigin() + SourceCentre, probe->ClientOrigin() + InMemo);
+            QTest::qWait(200); // for the source to have sent the drop, after the button's release
+            probe->PressKeys({"j"});
+        } else if (state == Finished) {
+            finishedAt = QDateTime::currentMSecsSinceEpoch();
+        }
+    });
+    QCOMPARE(States(seen).last(), Finished);
+    VerifyPacing(seen, 2);
+
+    QTest::qWait(qMax(delayMs, ClipboardTimeoutMs) + 1500);
+    const QList<qint64> asks = Asks();
+    QCOMPARE(asks.size(), 1);
+    qInfo("source asked %lld ms after the run's end", asks[0] - finishedAt);
+    QVERIFY2(asks[0] > finishedAt,
+             qPrintable(QString("asked %1 ms before the run's end").arg(finishedAt - asks[0])));
+    QCOMPARE(MemoText(), expected);
+}
+
+void TestSlowSource::silentClipboardCostsOneWait_data()
+{
+    QTest::addColumn<bool>("close");
+    QTest::newRow("a run asked for meanwhile") << false;
+    QTest::newRow("a close asked for meanwhile") << true;
+}
+
+// Ctrl+V with a clipboard owner that never answers: the window waits Qt's timeout once, asking
+// the owner once; a run clicked for meanwhile then starts and keeps its pace, and a close
+// asked for meanwhile ends the program as soon as the wait is over.
+void TestSlowSource::silentClipboardCostsOneWait()
+{
+    QFETCH(bool, close);
+    StartSource({"--clipboard", "xyzzy", "-1"});
+    QTest::qWait(300);
+
+    QElapsedTimer sincePaste;
+    sincePaste.start();
+    probe->PressKeys({"Control_L", "v"});
+    QTest::qWait(500);
+    if (close) {
+        probe->RequestClose();
+        QVERIFY(program.waitForFinished(3 * ClipboardTimeoutMs));
+        qInfo("exited %lld ms after the paste", sincePaste.elapsed());
+        QVERIFY2(sincePaste.elapsed() < ClipboardTimeoutMs + 1000,
+                 qPrintable(QString("exited %1 ms after the paste").arg(sincePaste.elapsed())));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    } else {
+        probe->ClickButton();
+        double firstStateMs = -1;
+        const QList<Transition> seen =
+            probe->Watch(3 * ClipboardTimeoutMs + 12000, 1500, [&](int state) {
+                if (state == 1 && firstStateMs < 0)
+                    firstStateMs = double(sincePaste.elapsed());
+            });
+        QCOMPARE(States(seen).last(), Finished);
+        qInfo("run started %.0f ms after the paste", firstStateMs);
+        QVERIFY2(firstStateMs > 0 && firstStateMs < ClipboardTimeoutMs + 1000,
+                 qPrintable(QString("run started %1 ms after the paste").arg(firstStateMs)));
+        VerifyPacing(seen, 3); // from the blue ring's first follower
+    }
+    QCOMPARE(Asks().size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestSlowSource)
+#include "tst_e2e_slowsource.moc"
