@@ -5,6 +5,11 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
+
+# What a screen reader is told of a run, in the announcements or the renamed notification.
+NEWS = ["Blue ring", "Black ring", "Red ring", "Yellow ring", "Green ring", "Blue over yellow",
+        "Black over yellow", "Black over green", "Red over green, finished"]
 
 
 def find_application(name, seconds=15):
@@ -39,17 +44,54 @@ def action_names(node):
     return [action.getName(i) for i in range(action.nActions)]
 
 
+def check_frame(app):
+    """The window is a frame named by its title; what announces is nowhere in the tree, and
+    everything the window holds has a name."""
+    frame = app[0]
+    assert frame.getRole() == pyatspi.ROLE_FRAME and frame.name == "Pentarc", \
+        (frame.getRoleName(), frame.name)
+    unnamed = [child.getRoleName() for child in frame if not child.name]
+    assert not unnamed, f"unnamed in the window: {unnamed}"
+    announcers = [n.getRoleName() for n in descendants(app)
+                  if n.getRole() in (pyatspi.ROLE_NOTIFICATION, pyatspi.ROLE_STATUS_BAR)]
+    assert not announcers, f"the announcer can be walked to: {announcers}"
+
+
+def listen_for_news():
+    """Collects, from now on, each announcement and each change of a name, as said."""
+    heard = []
+
+    def hear(event):
+        if event.type.startswith("object:announcement"):
+            heard.append(str(event.any_data))
+        elif event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            heard.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(
+        hear, "object:property-change:accessible-name", "object:announcement")
+    return heard
+
+
 def check_area_description(app, button):
-    """The drawing area's description says what it shows: before, during and after a run."""
+    """The drawing area's description says what it shows: before, during and after a run;
+    and each state is told as news, in order, once."""
     area = by_role_and_name(app, "image", "Drawing area")
     assert area.description.startswith("Empty"), area.description
+    heard = listen_for_news()
     button.queryAction().doAction(0)
     seen = []
     deadline = time.monotonic() + 15
     while time.monotonic() < deadline and "Finished" not in area.description:
         if area.description not in seen:
             seen.append(area.description)
-        time.sleep(0.1)
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(0.05)
+    end = time.monotonic() + 1
+    while time.monotonic() < end:
+        GLib.MainContext.default().iteration(False)
+        time.sleep(0.05)
+    assert heard == NEWS, heard
     during = [d for d in seen if " of 9" in d]
     assert len(during) >= 7 and during[0].startswith("Blue ring, 1 of 9"), seen
     assert "Finished" in area.description, area.description
@@ -66,12 +108,15 @@ def main():
         node = by_role_and_name(app, role, name)
         assert node.description, f"{name} has no description"
 
+    check_frame(app)
     check_area_description(app, button)
+    check_frame(app)
 
     links = [n for n in descendants(app) if n.getRoleName() == "link"]
     assert len(links) == 1, [n.name for n in links]
     link = links[0]
-    assert address in link.name, link.name
+    assert link.name == "Web site of the Pentarc developers", link.name
+    assert link.description == address, link.description
     assert not link.getState().contains(pyatspi.STATE_FOCUSABLE)
     names = action_names(link)
     assert names, "the link has no action"
