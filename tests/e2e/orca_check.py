@@ -7,6 +7,7 @@ run's states in order up to the close, and none begun after it; "where am I" ans
 the second run, and no third run. Prints the measured delays.
 orca_check.py ORCA_LOG SPEECH_LOG PRESSED AGAIN CLOSED   (times in seconds since the epoch)"""
 import datetime
+import html
 import re
 import sys
 
@@ -40,9 +41,12 @@ def speech_begun(path):
             if when < last - 0.5:
                 when += 1.0
             last = when
-            text = re.search(r"speechd: +escaped ssml '.*' to '(.*)'$", line)
+            # The text as it goes to the synthesizer, in SSML (speech-dispatcher 0.12), or
+            # unescaped from it (0.11).
+            text = re.search(r"speechd: +escaped ssml '.*' to '(.*)'$", line) or \
+                re.search(r"Command sent to output module: \|(<speak>.*</speak>)\|", line)
             if text:
-                pending = text.group(1).rstrip(". ")
+                pending = html.unescape(re.sub(r"<[^>]*>", "", text.group(1))).rstrip(". ")
             elif "got begin" in line and pending is not None:
                 begun.append((when, pending))
                 pending = None
