@@ -9,7 +9,7 @@
 #include <functional>
 
 // How soon a closed program must have exited: half a second, or, where the sanitizers look for
-// leaks at exit (with the slow unwinder, on Wayland), one and a half. Either is well before the
+// leaks at exit (with the slow unwinder), one and a half. Either is well before the
 // 5.5 s a run has left when the close comes.
 #ifdef PENTARC_SANITIZED
 constexpr qint64 ExitWithinMs = 1500;
