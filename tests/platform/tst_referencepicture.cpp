@@ -120,7 +120,7 @@ void TestReferencePicture::sameAsEverAtRatioOne()
     static const QHash<QString, QByteArray> pinned = {
         // as Debian 12 has it
         {"Version 1.07.4", "77c90d530ee822d1f249295458215d8d3de40459bafdda28bb7d6c76a91eb81d"},
-        // as Debian 13 has it
+        // as Debian 13 has it: the curves of B, C, D and G fall on other pixels
         {"Version 2.1.5", "43ca48ed2dc127ce89a89bb19ce428c237134dc9ae8f3b78badbed0aa27ea288"},
     };
     QFont letters("Liberation Sans");
