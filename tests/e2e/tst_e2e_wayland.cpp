@@ -73,6 +73,7 @@ void TestWayland::Start(int scale)
 // has entered its output window, and hands it to the program on a motion into the window.
 void TestWayland::WaitForPointerEntry(QPoint outsideWindow)
 {
+    // libwayland names the object "wl_pointer@3" (Debian 12) or "wl_pointer#3" (Debian 13).
     static const QRegularExpression entry(R"(wl_pointer\S*\.enter\()");
     const QDeadlineTimer deadline(10000);
     while (!entry.match(QString::fromLatin1(ProgramLog())).hasMatch()) {
