@@ -10,8 +10,8 @@ const QString Utf8Text = QStringLiteral("text/plain;charset=utf-8");
 const QString Text = QStringLiteral("text/plain");
 
 // With nothing copied, the clipboard still hands over data, but with no formats, and Qt 6.4's
-// own insertion then crashes reaching for what is not there. A file or a picture is no text
-// either, although Qt's editors would take a file's address as text.
+// own insertion then crashes reaching for what is not there (Qt 6.8's does not). A file or a
+// picture is no text either, although Qt's editors would take a file's address as text.
 bool HoldsText(const QStringList &formats)
 {
     return formats.contains(Utf8Text) || formats.contains(Text);

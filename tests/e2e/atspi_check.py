@@ -33,10 +33,10 @@ def descendants(node):
 
 def by_role_and_name(app, role, name):
     for node in descendants(app):
-        if node.getRoleName() == role and node.name == name:
+        if node.getRole() == role and node.name == name:
             return node
     roles = sorted({f"{n.getRoleName()} {n.name!r}" for n in descendants(app)})
-    sys.exit(f"no {role} {name!r}; the tree has: {roles}")
+    sys.exit(f"no {pyatspi.Atspi.Role(role).value_nick} {name!r}; the tree has: {roles}")
 
 
 def action_names(node):
@@ -75,7 +75,7 @@ def listen_for_news():
 def check_area_description(app, button):
     """The drawing area's description says what it shows: before, during and after a run;
     and each state is told as news, in order, once."""
-    area = by_role_and_name(app, "image", "Drawing area")
+    area = by_role_and_name(app, pyatspi.ROLE_IMAGE, "Drawing area")
     assert area.description.startswith("Empty"), area.description
     heard = listen_for_news()
     button.queryAction().doAction(0)
@@ -101,10 +101,10 @@ def main():
     opened_file, address = sys.argv[1], sys.argv[2]
     app = find_application("Pentarc")
 
-    button = by_role_and_name(app, "push button", "Draw rings")
+    button = by_role_and_name(app, pyatspi.ROLE_PUSH_BUTTON, "Draw rings")
     assert "Press" in action_names(button), action_names(button)
-    for role, name in [("image", "Reference picture"), ("image", "Drawing area"),
-                       ("text", "Explanation")]:
+    for role, name in [(pyatspi.ROLE_IMAGE, "Reference picture"),
+                       (pyatspi.ROLE_IMAGE, "Drawing area"), (pyatspi.ROLE_TEXT, "Explanation")]:
         node = by_role_and_name(app, role, name)
         assert node.description, f"{name} has no description"
 
@@ -112,7 +112,7 @@ def main():
     check_area_description(app, button)
     check_frame(app)
 
-    links = [n for n in descendants(app) if n.getRoleName() == "link"]
+    links = [n for n in descendants(app) if n.getRole() == pyatspi.ROLE_LINK]
     assert len(links) == 1, [n.name for n in links]
     link = links[0]
     assert link.name == "Web site of the Pentarc developers", link.name

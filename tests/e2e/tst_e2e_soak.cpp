@@ -44,7 +44,7 @@ void Disturb(Probe &probe, XWindow cover, int step)
         XMapWindow(display, window);
         XMapRaised(display, cover);
         break;
-    case 3:
+    default: // 3
         XUnmapWindow(display, cover);
         break;
     }

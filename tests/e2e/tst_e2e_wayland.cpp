@@ -5,7 +5,9 @@
 #include "screenprobe.h"
 #include "sharpness.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace screenprobe;
@@ -25,6 +27,9 @@ class TestWayland : public QObject
   private:
     // Starts weston at this output scale, and the program on it.
     void Start(int scale);
+    // The program's log of its Wayland traffic so far.
+    QByteArray ProgramLog() const;
+    void WaitForPointerEntry(QPoint outsideWindow);
 
     std::unique_ptr<VirtualDisplay> display;
     std::unique_ptr<Probe> probe;
@@ -60,9 +65,29 @@ void TestWayland::Start(int scale)
     QTRY_VERIFY_WITH_TIMEOUT(probe->FindWindowInside(Output, scale), 10000);
     if (scale == 1)
         QTRY_COMPARE_WITH_TIMEOUT(probe->State(), Blank, 5000);
-    // Weston follows the pointer only once it has entered its output window.
-    probe->MovePointer({1020, 760});
-    probe->MovePointer(probe->ClientOrigin());
+    WaitForPointerEntry(QPoint(1020, 760) * scale);
+}
+
+// A click reaches the program only once weston has given it the pointer, which weston 14 does
+// some time after the first paint (weston 10 at once). Weston follows the pointer only once it
+// has entered its output window, and hands it to the program on a motion into the window.
+void TestWayland::WaitForPointerEntry(QPoint outsideWindow)
+{
+    // libwayland names the object "wl_pointer@3" (Debian 12) or "wl_pointer#3" (Debian 13).
+    static const QRegularExpression entry(R"(wl_pointer\S*\.enter\()");
+    const QDeadlineTimer deadline(10000);
+    while (!entry.match(QString::fromLatin1(ProgramLog())).hasMatch()) {
+        QVERIFY2(!deadline.hasExpired(), "weston never gave the program the pointer");
+        probe->MovePointer(outsideWindow);
+        probe->MovePointer(probe->ClientOrigin());
+        QTest::qWait(100);
+    }
+}
+
+QByteArray TestWayland::ProgramLog() const
+{
+    QFile log(display->RuntimeFolder() + "/program.log");
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
 }
 
 // Each case on a compositor of its own; those named "...AtScale2" at an output scale of 2.
@@ -87,9 +112,7 @@ void TestWayland::drawsAndNamesItselfByItsDesktopEntry()
     const QList<Transition> seen = probe->Watch(15000);
     QCOMPARE(States(seen), QList<int>({Blank, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 
-    QFile log(display->RuntimeFolder() + "/program.log");
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    const QByteArray requests = log.readAll();
+    const QByteArray requests = ProgramLog();
     QVERIFY(requests.contains("set_app_id(\"org.example.pentarc\")"));
     QVERIFY(requests.contains("set_title(\"Pentarc\")"));
 }
