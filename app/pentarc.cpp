@@ -1,4 +1,5 @@
 #include "drophold.h"
+#include "exit.h"
 #include "pictures.h"
 #include "u_pentarc.h"
 
@@ -32,5 +33,5 @@ int main(int argc, char *argv[])
     // With no window manager nothing else makes the window active, and keys would reach no
     // control; under one this changes nothing.
     Form1.activateWindow();
-    return application.exec();
+    return platform::Exit(application.exec());
 }

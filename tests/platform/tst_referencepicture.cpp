@@ -159,7 +159,6 @@ void TestReferencePicture::sameAsEver()
                              .arg(version, drawn)));
     QCOMPARE(drawn, sha256);
 }
-}
 
 void TestReferencePicture::embeddedCopyIsTheDrawing_data()
 {
