@@ -13,7 +13,7 @@
 namespace {
 
 constexpr char FormFamily[] = "MS Sans Serif";
-constexpr char StandInFamily[] = "Liberation Sans";
+constexpr char StandInFamily[] = PENTARC_STAND_IN_FAMILY; // chosen by the build, per system
 
 } // namespace
 
