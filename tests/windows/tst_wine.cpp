@@ -117,6 +117,9 @@ void TestWine::initTestCase()
     QVERIFY(work.isValid());
     display = std::make_unique<VirtualDisplay>();
     QVERIFY2(display->Started(), "Xvfb did not start");
+    // Windows always has a window manager; without one, Wine waits 2 s for it to acknowledge
+    // each window it hides, as a close does, in any program (Notepad's too).
+    QVERIFY2(display->StartWindowManager(), "openbox did not start");
     probe = std::make_unique<Probe>(display->Name());
     QVERIFY(probe->Connected());
 
@@ -239,22 +242,20 @@ void TestWine::emptyPasteDoesNothing()
 
 void TestWine::closeMidRunEndsAtOnce_data()
 {
-    QTest::addColumn<bool>("windowManager");
-    QTest::newRow("Alt+F4 with no window manager") << false;
-    QTest::newRow("the window manager's close") << true; // last: openbox stays
+    QTest::addColumn<bool>("altF4");
+    QTest::newRow("Alt+F4") << true;
+    QTest::newRow("the window manager's close") << false;
 }
 
 void TestWine::closeMidRunEndsAtOnce()
 {
-    QFETCH(bool, windowManager);
-    if (windowManager)
-        QVERIFY2(display->StartWindowManager(), "openbox did not start");
+    QFETCH(bool, altF4);
     StartPortable();
     CloseMidRunWithClicksHeld(*probe, program, [&] {
-        if (windowManager)
-            probe->RequestClose();
-        else
+        if (altF4)
             probe->PressKeys({"Alt_L", "F4"});
+        else
+            probe->RequestClose();
     });
 }
 
