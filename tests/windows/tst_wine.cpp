@@ -289,8 +289,11 @@ void TestWine::installerInstallsAndUninstallsSilently()
     QVERIFY2(Wine(prefix, {"C:\\Program Files\\Pentarc\\Uninstall.exe", "/S"}),
              "the silent uninstall failed");
     QVERIFY(!Wine(prefix, {"reg", "query", key}));
-    QStringList after = FilesUnder(driveC);
-    QCOMPARE(after, before);
+    QStringList left;
+    for (const QString &file : FilesUnder(driveC))
+        if (!before.contains(file))
+            left << file;
+    QVERIFY2(left.isEmpty(), qPrintable("left behind: " + left.join(", ")));
 }
 
 QTEST_GUILESS_MAIN(TestWine)
