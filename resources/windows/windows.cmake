@@ -65,8 +65,10 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Pentarc)
 set(CPACK_PACKAGE_EXECUTABLES pentarc Pentarc)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
-# A 64-bit installer, as the program is: it runs where the program runs, without 32-bit Windows.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# A 64-bit installer, as the program is: it needs no 32-bit support, which Windows may lack
+# (as Debian's 64-bit Wine does).
+# No file times in it either: NSIS would store those of the files CPack writes as it packs.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\n  SetDateSave off")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DISPLAY_NAME Pentarc)

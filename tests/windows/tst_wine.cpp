@@ -289,6 +289,9 @@ void TestWine::installerInstallsAndUninstallsSilently()
     QVERIFY2(Wine(prefix, {"C:\\Program Files\\Pentarc\\Uninstall.exe", "/S"}),
              "the silent uninstall failed");
     QVERIFY(!Wine(prefix, {"reg", "query", key}));
+    // The uninstaller runs from a copy of itself in the user's temporary folder, which Windows
+    // removes at the next start, as NSIS asks it to.
+    QVERIFY(Wine(prefix, {"wineboot", "-r"}));
     QStringList left;
     for (const QString &file : FilesUnder(driveC))
         if (!before.contains(file))
