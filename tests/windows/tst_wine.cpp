@@ -289,12 +289,14 @@ void TestWine::installerInstallsAndUninstallsSilently()
     QVERIFY2(Wine(prefix, {"C:\\Program Files\\Pentarc\\Uninstall.exe", "/S"}),
              "the silent uninstall failed");
     QVERIFY(!Wine(prefix, {"reg", "query", key}));
-    // The uninstaller runs from a copy of itself in the user's temporary folder, which Windows
-    // removes at the next start, as NSIS asks it to.
+    // The uninstaller runs from a copy of itself in the user's temporary folder, which it asks
+    // Windows to remove at the next start: the folder first, while its file is still in it, so
+    // that the empty folder stays (as it would on Windows), and only that.
     QVERIFY(Wine(prefix, {"wineboot", "-r"}));
+    const QRegularExpression uninstallerCopy("^/users/[^/]+/Temp/~nsu[0-9]*\\.tmp$");
     QStringList left;
     for (const QString &file : FilesUnder(driveC))
-        if (!before.contains(file))
+        if (!before.contains(file) && !uninstallerCopy.match(file).hasMatch())
             left << file;
     QVERIFY2(left.isEmpty(), qPrintable("left behind: " + left.join(", ")));
 }
