@@ -23,6 +23,8 @@ class TestWine : public QObject
     void initTestCase();
     void cleanup();
     void cleanupTestCase();
+    void windowsProgram_data();
+    void windowsProgram();
     void nineStatesASecondApart();
     void clickHeldDuringRunStartsAnotherAfterIt();
     void creditLineOpensThroughTheShell();
@@ -164,6 +166,84 @@ void TestWine::cleanupTestCase()
 {
     probe.reset();
     display.reset();
+}
+
+namespace {
+
+QString Objdump(const QString &program)
+{
+    QProcess objdump;
+    objdump.start("x86_64-w64-mingw32-objdump", {"-p", program});
+    objdump.waitForFinished(30000);
+    return QString::fromLatin1(objdump.readAllStandardOutput());
+}
+
+// The resource types at the top of the program's resource directory.
+QList<int> ResourceTypes(const QString &dump)
+{
+    QList<int> types;
+    const QRegularExpression entry("^[0-9a-f]+   Entry: ID: 0x([0-9a-f]+),",
+                                   QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match : entry.globalMatch(dump))
+        types << match.captured(1).toInt(nullptr, 16);
+    return types;
+}
+
+// A value of the version information, as Explorer reads it: a UTF-16 key, padding, the value.
+QString VersionValue(const QByteArray &program, const QString &key)
+{
+    const QByteArray needle(reinterpret_cast<const char *>(key.utf16()), key.size() * 2);
+    qsizetype at = program.indexOf(needle);
+    if (at < 0)
+        return {};
+    at += needle.size();
+    while (at + 1 < program.size() && program[at] == 0 && program[at + 1] == 0)
+        at += 2;
+    QString value;
+    for (; at + 1 < program.size() && (program[at] || program[at + 1]); at += 2)
+        value += QChar(uchar(program[at]) | uchar(program[at + 1]) << 8);
+    return value;
+}
+
+} // namespace
+
+void TestWine::windowsProgram_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("GUI subsystem, no console") << "subsystem"
+                                               << "(Windows GUI)";
+    QTest::newRow("icon") << "resource"
+                          << "3"; // RT_ICON
+    QTest::newRow("icon group") << "resource"
+                                << "14"; // RT_GROUP_ICON
+    QTest::newRow("version resource") << "resource"
+                                      << "16"; // RT_VERSION
+    QTest::newRow("product") << "ProductName"
+                             << "Pentarc";
+    QTest::newRow("product version") << "ProductVersion" << PENTARC_VERSION;
+    QTest::newRow("file version") << "FileVersion" << PENTARC_VERSION;
+    QTest::newRow("copyright") << "LegalCopyright"
+                               << "Copyright © 2026 The Pentarc developers";
+}
+
+// What Explorer shows of the program: its icon, its version information, and no console.
+void TestWine::windowsProgram()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, expected);
+    const QString program = folder + "/pentarc.exe";
+    if (what == "subsystem") {
+        const QRegularExpression subsystem("^Subsystem\\s+[0-9a-f]+\\s+(.*)$",
+                                           QRegularExpression::MultilineOption);
+        QCOMPARE(subsystem.match(Objdump(program)).captured(1).trimmed(), expected);
+    } else if (what == "resource") {
+        QVERIFY(ResourceTypes(Objdump(program)).contains(expected.toInt()));
+    } else {
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(VersionValue(file.readAll(), what), expected);
+    }
 }
 
 // The portable program finds its Qt and plugins beside it and draws as on Linux: nine states,
