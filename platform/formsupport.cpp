@@ -12,12 +12,12 @@
 
 namespace {
 
-// The face that stands in here for the form's. "MS Sans Serif" is a Windows face; Liberation
-// Sans (Debian's fonts-liberation, installed with the program) has close metrics, so the
-// memo's stored line breaks still fit. Where the form's face exists, name it here as its own
-// stand-in and fonts stay as the form has them.
+// The face that stands in here for the form's, chosen by the build for each system. "MS Sans
+// Serif" is a Windows face, which stands for itself there; on Linux, Liberation Sans
+// (Debian's fonts-liberation, installed with the program) has close metrics, so the memo's
+// stored line breaks still fit.
 constexpr char FormFace[] = "MS Sans Serif";
-constexpr char StandInFace[] = "Liberation Sans";
+constexpr char StandInFace[] = PENTARC_STAND_IN_FAMILY;
 constexpr char StandInPackage[] = "fonts-liberation on Debian and Ubuntu";
 
 // Asking for a face that is missing makes Qt search all the system's faces for fallbacks
