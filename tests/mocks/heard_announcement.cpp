@@ -1,43 +1,11 @@
 #include "heard.h"
 
 #include <QAccessible>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
-namespace {
-
-QStringList said;
-
-void Hear(QAccessibleEvent *event)
+// Qt 6.8 and later: what is announced.
+QString heard::SaidOf(QAccessibleEvent *event)
 {
-    if (event->type() == QAccessible::Announcement)
-        said << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
-}
-
-// As when a screen reader listens; QAccessible::setActive does nothing on Qt's offscreen
-// platform.
-void SetActive(bool active)
-{
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(active);
-}
-
-} // namespace
-
-void heard::Listen()
-{
-    said.clear();
-    QAccessible::installUpdateHandler(Hear);
-    SetActive(true);
-}
-
-QStringList heard::Said()
-{
-    return said;
-}
-
-void heard::Stop()
-{
-    QAccessible::installUpdateHandler(nullptr);
-    SetActive(false);
+    if (event->type() != QAccessible::Announcement)
+        return {};
+    return static_cast<QAccessibleAnnouncementEvent *>(event)->message();
 }
