@@ -45,7 +45,7 @@ class TestMenu : public QObject
   private:
     // Right-clicks the memo and does `after`, at rest or during a run.
     void Perform(const QString &after, bool held, Outcome &outcome);
-    void Follow(Probe &probe, const QString &after);
+    void Follow(Probe &probe, const QString &after, bool held);
     QString Clipboard(const QByteArray &display);
 };
 
@@ -87,10 +87,15 @@ void TestMenu::inputBehindMenuActsAsAtRest()
         QCOMPARE(held.memo.count(typed), 1);
 }
 
-void TestMenu::Follow(Probe &probe, const QString &after)
+void TestMenu::Follow(Probe &probe, const QString &after, bool held)
 {
+    const QRect underMenu(InMemo + QPoint(8, 8), QSize(40, 40));
+    const QList<unsigned> memo = probe.ClientPixels(underMenu);
     probe.Click(InMemo, 3);
-    QTest::qWait(300); // the menu opens at once at rest; held, it opens after the run
+    // At rest the menu opens now; held, it opens after the run.
+    if (!held)
+        QTRY_VERIFY_WITH_TIMEOUT(probe.ClientPixels(underMenu) != memo, 5000);
+    QTest::qWait(300);
     if (after == "clicks") {
         probe.ClickButton();
         QTest::qWait(400);
@@ -143,7 +148,7 @@ void TestMenu::Perform(const QString &after, bool held, Outcome &outcome)
         probe.ClickButton();
         QTRY_COMPARE_WITH_TIMEOUT(probe.State(), 1, 5000);
     }
-    Follow(probe, after);
+    Follow(probe, after, held);
     QTest::qWait(1500);
     if (held || probe.State() != Blank) {
         const QList<int> states = States(probe.Watch(30000));
@@ -153,8 +158,11 @@ void TestMenu::Perform(const QString &after, bool held, Outcome &outcome)
         if (held)
             --outcome.runs; // the run that held the input
     }
+    // The memo's text, copied as a person would, each step given time to take effect.
     probe.PressKeys({"Escape"}); // a menu still open
+    QTest::qWait(500);
     probe.Click(InMemo);
+    QTest::qWait(300);
     probe.PressKeys({"Control_L", "a"});
     QTest::qWait(300);
     probe.PressKeys({"Control_L", "c"});
