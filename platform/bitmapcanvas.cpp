@@ -103,3 +103,10 @@ void BitmapCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
         p.drawArc(box, start16, span16);
     });
 }
+
+QImage BitmapCanvas::NewBitmap(int width, int height)
+{
+    QImage bitmap(qMax(width, 1), qMax(height, 1), QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    return bitmap;
+}

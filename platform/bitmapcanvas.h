@@ -33,6 +33,8 @@ class BitmapCanvas : public Canvas
     bool BrushIsClear() const { return brushClear; }
 
     static QColor ToQColor(TColor color);
+    // A new bitmap for a drawing area of this size: white, and at least one pixel each way.
+    static QImage NewBitmap(int width, int height);
 
   private:
     void Paint(bool antialiased, const std::function<void(QPainter &)> &draw);

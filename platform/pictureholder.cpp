@@ -42,8 +42,7 @@ void PictureHolder::SetBitmapSize(int width, int height)
     bitmapRatio = devicePixelRatioF();
     if (!bitmap.isNull() && bitmap.size() == QSize(width, height))
         return;
-    bitmap = QImage(qMax(width, 1), qMax(height, 1), QImage::Format_RGB32);
-    bitmap.fill(Qt::white);
+    bitmap = BitmapCanvas::NewBitmap(width, height);
     update();
 }
 

@@ -23,8 +23,7 @@ class QuietArea : public DrawingArea, public Canvas
     }
     void SetBitmapSize(int width, int height) override
     {
-        bitmap = QImage(qMax(width, 1), qMax(height, 1), QImage::Format_RGB32);
-        bitmap.fill(Qt::white);
+        bitmap = BitmapCanvas::NewBitmap(width, height);
     }
     void Update() override {}
     void Describe(const std::string &, const std::string &) override { ++described; }
