@@ -7,9 +7,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-# What a screen reader is told of a run, in the announcements or the renamed notification.
-NEWS = ["Blue ring", "Black ring", "Red ring", "Yellow ring", "Green ring", "Blue over yellow",
-        "Black over yellow", "Black over green", "Red over green, finished"]
+from news import NEWS
 
 
 def find_application(name, seconds=15):

@@ -11,8 +11,8 @@ import html
 import re
 import sys
 
-STATES = ["Blue ring", "Black ring", "Red ring", "Yellow ring", "Green ring", "Blue over yellow",
-          "Black over yellow", "Black over green", "Red over green, finished"]
+from news import NEWS as STATES
+
 # The sound of each state begins 0.5 to 1.1 s after it is drawn here; a queue that falls
 # behind, as one of long texts does, is seconds late by the fifth state.
 MARGIN = 1.6
