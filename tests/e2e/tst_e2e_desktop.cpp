@@ -1,8 +1,8 @@
 // The real program on desktops as users have them: under a window manager and with none, on a
 // small screen, without its font, in a dark theme. Each case starts its own X server.
 
-#include "closemidrun.h"
 #include "contrast.h"
+#include "program.h"
 #include "screenprobe.h"
 #include "sharpness.h"
 
@@ -11,6 +11,7 @@
 #include <QTest>
 
 using namespace screenprobe;
+using e2e::Program;
 
 class TestDesktop : public QObject
 {
@@ -34,7 +35,7 @@ class TestDesktop : public QObject
 
     std::unique_ptr<VirtualDisplay> display;
     std::unique_ptr<Probe> probe;
-    QProcess program;
+    Program program;
 };
 
 void TestDesktop::Start(QSize screen, bool windowManager, const QMap<QString, QString> &variables)
@@ -48,19 +49,12 @@ void TestDesktop::Start(QSize screen, bool windowManager, const QMap<QString, QS
     QProcessEnvironment environment = ProgramEnvironment(display->Name());
     for (auto variable = variables.begin(); variable != variables.end(); ++variable)
         environment.insert(variable.key(), variable.value());
-    program.setProcessEnvironment(environment);
-    program.start(PENTARC_EXECUTABLE, {});
-    QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(probe->FindWindow(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(probe->WindowPainted(), 5000);
+    QVERIFY(program.Start(environment, *probe));
 }
 
 void TestDesktop::cleanup()
 {
-    if (program.state() != QProcess::NotRunning) {
-        program.kill();
-        program.waitForFinished();
-    }
+    program.Kill();
     probe.reset();
     display.reset();
 }
@@ -68,7 +62,7 @@ void TestDesktop::cleanup()
 void TestDesktop::altF4MidRunUnderWindowManager()
 {
     Start({1024, 768}, true);
-    CloseMidRunWithClicksHeld(*probe, program, [this] { probe->PressKeys({"Alt_L", "F4"}); });
+    e2e::CloseMidRunWithClicksHeld(*probe, program, [this] { probe->PressKeys({"Alt_L", "F4"}); });
 }
 
 // Nothing gives the window the keyboard but the program itself.
@@ -108,10 +102,10 @@ void TestDesktop::missingFontIsNamed()
 
     Start({1024, 768}, false, {{"FONTCONFIG_FILE", config.fileName()}});
     QTest::qWait(300);
-    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    const QString errors = QString::fromUtf8(program.Process().readAllStandardError());
     QVERIFY2(errors.contains("Liberation Sans") && errors.contains("fonts-liberation"),
              qPrintable(errors));
-    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(program.Process().state(), QProcess::Running);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // Drives the real program in a real X window, as a user would: clicks with XTest and reads
 // the screen back, so that what is checked is what reaches the display. Run under Xvfb.
 
-#include "closemidrun.h"
+#include "program.h"
 #include "screenprobe.h"
 
 #include <QProcess>
@@ -10,6 +10,7 @@
 #include <X11/Xlib.h>
 
 using namespace screenprobe;
+using e2e::Program;
 
 class TestEndToEnd : public QObject
 {
@@ -28,7 +29,7 @@ class TestEndToEnd : public QObject
   private:
     void Start(const QProcessEnvironment &environment);
 
-    QProcess program;
+    Program program;
     std::unique_ptr<Probe> probe;
 };
 
@@ -40,20 +41,14 @@ void TestEndToEnd::init()
 
 void TestEndToEnd::Start(const QProcessEnvironment &environment)
 {
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(PENTARC_EXECUTABLE, {});
-    QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(probe->FindWindow(), 10000);
+    program.Process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QVERIFY(program.Start(environment, *probe));
     QTRY_COMPARE_WITH_TIMEOUT(probe->State(), Blank, 5000);
 }
 
 void TestEndToEnd::cleanup()
 {
-    if (program.state() != QProcess::NotRunning) {
-        program.kill();
-        program.waitForFinished();
-    }
+    program.Kill();
     probe.reset();
 }
 
@@ -145,7 +140,7 @@ void TestEndToEnd::coveredDuringPauseRepaints()
 void TestEndToEnd::closeDuringRunClosesAtOnce()
 {
     Start(ProgramEnvironment());
-    CloseMidRunWithClicksHeld(*probe, program, [this] { probe->RequestClose(); });
+    e2e::CloseMidRunWithClicksHeld(*probe, program, [this] { probe->RequestClose(); });
 }
 
 // With no xdg-open, no browser and no portal to be found, a click on the credit line is
@@ -163,7 +158,7 @@ void TestEndToEnd::linkWithNothingToOpenIt()
     probe->ClickButton();
     const QList<Transition> seen = probe->Watch(15000);
     QCOMPARE(seen.last().state, Finished);
-    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(program.Process().state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

@@ -2,9 +2,9 @@
 // what follows it, held during a run, must do after the run exactly what it does at rest.
 // Each pass starts the program anew on an X server of its own.
 
+#include "program.h"
 #include "screenprobe.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -117,15 +117,10 @@ void TestMenu::Perform(const QString &after, bool held, Outcome &outcome)
     Probe probe(display.Name());
     QVERIFY(probe.Connected());
 
-    QTemporaryDir bin; // an xdg-open that records what it is asked to open
-    QFile opener(bin.filePath("xdg-open"));
-    QVERIFY(opener.open(QIODevice::WriteOnly));
-    opener.write(QString("#!/bin/sh\necho \"$1\" >>%1/opened\n").arg(bin.path()).toUtf8());
-    opener.close();
-    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const e2e::StandInOpener opener;
+    QVERIFY(opener.Made());
     QProcessEnvironment environment = ProgramEnvironment(display.Name());
-    environment.insert("PATH", bin.path() + ":" + environment.value("PATH"));
-    environment.remove("BROWSER");
+    opener.PutIn(environment);
 
     QProcess owner; // what Paste pastes
     QProcessEnvironment ownerEnvironment = QProcessEnvironment::systemEnvironment();
@@ -135,12 +130,8 @@ void TestMenu::Perform(const QString &after, bool held, Outcome &outcome)
     owner.write("plugh");
     owner.closeWriteChannel();
 
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(PENTARC_EXECUTABLE, {});
-    QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(probe.FindWindow(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(probe.WindowPainted(), 5000);
+    e2e::Program program;
+    QVERIFY(program.Start(environment, probe));
     probe.Click(InMemo); // the keyboard's focus in the memo, at its end
     probe.PressKeys({"Control_L", "End"});
 
@@ -168,12 +159,10 @@ void TestMenu::Perform(const QString &after, bool held, Outcome &outcome)
     probe.PressKeys({"Control_L", "c"});
     QTest::qWait(300);
     outcome.memo = Clipboard(display.Name());
-    QFile log(bin.filePath("opened"));
-    if (log.open(QIODevice::ReadOnly))
-        outcome.opened = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    outcome.opened = opener.Opened();
 
     probe.RequestClose();
-    QVERIFY(program.waitForFinished(5000));
+    QVERIFY(program.Process().waitForFinished(5000));
     owner.kill();
     owner.waitForFinished();
 }

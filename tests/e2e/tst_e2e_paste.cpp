@@ -2,12 +2,14 @@
 // pastes, at rest and while a run holds the input; and with text to paste. Each case starts its
 // own X server, where nothing owns the clipboard until the test makes something own it.
 
+#include "program.h"
 #include "screenprobe.h"
 
 #include <QProcess>
 #include <QTest>
 
 using namespace screenprobe;
+using e2e::Program;
 
 class TestPaste : public QObject
 {
@@ -27,7 +29,7 @@ class TestPaste : public QObject
 
     std::unique_ptr<VirtualDisplay> display;
     std::unique_ptr<Probe> probe;
-    QProcess program;
+    Program program;
 };
 
 namespace {
@@ -59,20 +61,13 @@ void TestPaste::init()
     QVERIFY2(display->Started(), "Xvfb did not start");
     probe = std::make_unique<Probe>(display->Name());
     QVERIFY(probe->Connected());
-    program.setProcessEnvironment(ProgramEnvironment(display->Name()));
-    program.start(PENTARC_EXECUTABLE, {});
-    QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(probe->FindWindow(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(probe->WindowPainted(), 5000);
+    QVERIFY(program.Start(ProgramEnvironment(display->Name()), *probe));
     probe->Click(InMemo);
 }
 
 void TestPaste::cleanup()
 {
-    if (program.state() != QProcess::NotRunning) {
-        program.kill();
-        program.waitForFinished();
-    }
+    program.Kill();
     probe.reset();
     display.reset();
 }
@@ -118,12 +113,10 @@ void TestPaste::nothingToPaste()
     if (held)
         QCOMPARE(States(probe->Watch(12000)).last(), Finished);
     QTest::qWait(500);
-    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(program.Process().state(), QProcess::Running);
 
     probe->RequestClose();
-    QVERIFY(program.waitForFinished(5000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    program.ExitsCleanly();
 }
 
 // What another program copied goes into the memo once, read back by copying the memo's text.

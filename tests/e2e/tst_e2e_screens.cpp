@@ -3,6 +3,7 @@
 // other and back, as a user drags it, with no window manager to resize it.
 
 #include "drawsequence.h"
+#include "program.h"
 #include "replay.h"
 #include "screenprobe.h"
 #include "sharpness.h"
@@ -19,6 +20,7 @@
 #include <X11/Xlib.h>
 
 using namespace screenprobe;
+using e2e::Program;
 
 class TestScreens : public QObject
 {
@@ -43,7 +45,7 @@ class TestScreens : public QObject
 
     std::unique_ptr<VirtualDisplay> display;
     std::unique_ptr<Probe> probe;
-    QProcess program;
+    Program program;
     QMap<int, QList<QList<unsigned>>> drawings; // by scale, the drawing after each state
     double drawingBlendedAtOne = 0;
     double pictureBlendedAtOne = 0;
@@ -114,21 +116,15 @@ void TestScreens::init()
     QVERIFY(probe->Connected());
 
     environment.insert("QT_SCREEN_SCALE_FACTORS", "L=1;R=2");
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(PENTARC_EXECUTABLE, {});
-    QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(probe->FindWindow(), 10000);
+    program.Process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QVERIFY(program.Start(environment, *probe));
     MoveTo(OnLeft);
     QTRY_COMPARE_WITH_TIMEOUT(probe->State(), Blank, 5000);
 }
 
 void TestScreens::cleanup()
 {
-    if (program.state() != QProcess::NotRunning) {
-        program.kill();
-        program.waitForFinished();
-    }
+    program.Kill();
     probe.reset();
     display.reset();
 }

@@ -3,6 +3,7 @@
 // owner that is slow to answer costs one wait at most, never a state of a run. The source is
 // tests/e2e/slowsource, which says each time it is asked for its data.
 
+#include "program.h"
 #include "screenprobe.h"
 
 #include <QDateTime>
@@ -11,6 +12,7 @@
 #include <QTest>
 
 using namespace screenprobe;
+using e2e::Program;
 
 namespace {
 
@@ -49,7 +51,7 @@ class TestSlowSource : public QObject
 
     std::unique_ptr<VirtualDisplay> display;
     std::unique_ptr<Probe> probe;
-    QProcess program;
+    Program program;
     QProcess source;
     QByteArray sourceOutput;
 };
@@ -60,21 +62,16 @@ void TestSlowSource::init()
     QVERIFY2(display->Started(), "Xvfb did not start");
     probe = std::make_unique<Probe>(display->Name());
     QVERIFY(probe->Connected());
-    program.setProcessEnvironment(ProgramEnvironment(display->Name()));
-    program.start(PENTARC_EXECUTABLE, {});
-    QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(probe->FindWindow(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(probe->WindowPainted(), 5000);
+    QVERIFY(program.Start(ProgramEnvironment(display->Name()), *probe));
     probe->Click(InMemo);
 }
 
 void TestSlowSource::cleanup()
 {
-    for (QProcess *process : {&program, &source}) {
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-            process->waitForFinished();
-        }
+    program.Kill();
+    if (source.state() != QProcess::NotRunning) {
+        source.kill();
+        source.waitForFinished();
     }
     sourceOutput.clear();
     probe.reset();
@@ -187,12 +184,10 @@ void TestSlowSource::silentClipboardCostsOneWait()
     QTest::qWait(500);
     if (close) {
         probe->RequestClose();
-        QVERIFY(program.waitForFinished(3 * ClipboardTimeoutMs));
+        program.ExitsCleanly(3 * ClipboardTimeoutMs);
         qInfo("exited %lld ms after the paste", sincePaste.elapsed());
         QVERIFY2(sincePaste.elapsed() < ClipboardTimeoutMs + 1000,
                  qPrintable(QString("exited %1 ms after the paste").arg(sincePaste.elapsed())));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
     } else {
         probe->ClickButton();
         double firstStateMs = -1;

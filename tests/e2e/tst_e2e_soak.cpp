@@ -1,6 +1,7 @@
 // Twenty back-to-back runs, started by clicks queued at once, while the window is resized,
 // hidden and shown again, and covered by another window. Run under Xvfb.
 
+#include "program.h"
 #include "screenprobe.h"
 
 #include <QElapsedTimer>
@@ -57,12 +58,9 @@ void TestSoak::twentyRunsUnderDisturbance()
 {
     Probe probe;
     QVERIFY2(probe.Connected(), "no X display: run under xvfb-run");
-    QProcess program;
-    program.setProcessEnvironment(ProgramEnvironment());
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(PENTARC_EXECUTABLE, {});
-    QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(probe.FindWindow(), 10000);
+    e2e::Program program;
+    program.Process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QVERIFY(program.Start(ProgramEnvironment(), probe));
     QTRY_COMPARE_WITH_TIMEOUT(probe.State(), Blank, 5000);
 
     // The picture of a calm run, to compare the last one with.
@@ -82,7 +80,7 @@ void TestSoak::twentyRunsUnderDisturbance()
     for (int step = 0; clock.elapsed() < (Runs - 1) * RunMs; ++step) {
         Disturb(probe, cover, step);
         QTest::qWait(350);
-        QVERIFY2(program.state() == QProcess::Running, "the program went down");
+        QVERIFY2(program.Process().state() == QProcess::Running, "the program went down");
     }
 
     // Back to the first size, shown and uncovered, for the last run to finish in view.
@@ -94,13 +92,12 @@ void TestSoak::twentyRunsUnderDisturbance()
     QCOMPARE(end.last().state, Finished);
     QVERIFY2(clock.elapsed() > (Runs - 1) * RunMs + 5000,
              qPrintable(QString("all runs over after %1 ms").arg(clock.elapsed())));
-    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(program.Process().state(), QProcess::Running);
     QCOMPARE(probe.AreaPixels(), calm);
 
     XDestroyWindow(display, cover);
     probe.RequestClose();
-    QVERIFY(program.waitForFinished(5000));
-    QCOMPARE(program.exitCode(), 0);
+    program.ExitsCleanly();
 }
 
 QTEST_GUILESS_MAIN(TestSoak)

@@ -4,12 +4,12 @@
 // PENTARC_STORM_SEED replays a storm whose seed a failure printed; PENTARC_STORM_SECONDS sets
 // its length (60 by default).
 
+#include "program.h"
 #include "screenprobe.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <X11/Xlib.h>
@@ -109,23 +109,13 @@ void TestStorm::programOutlivesRandomInput()
     Probe probe(display.Name());
     QVERIFY(probe.Connected());
 
-    // The credit line's clicks open nothing: xdg-open is a stand-in that does nothing.
-    QTemporaryDir bin;
-    QFile opener(bin.filePath("xdg-open"));
-    QVERIFY(opener.open(QIODevice::WriteOnly));
-    opener.write("#!/bin/sh\nexit 0\n");
-    opener.close();
-    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The credit line's clicks open nothing.
+    const e2e::StandInOpener opener;
+    QVERIFY(opener.Made());
     QProcessEnvironment environment = ProgramEnvironment(display.Name());
-    environment.insert("PATH", bin.path() + ":" + environment.value("PATH"));
-    environment.remove("BROWSER");
-
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(PENTARC_EXECUTABLE, {});
-    QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(probe.FindWindow(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(probe.WindowPainted(), 5000);
+    opener.PutIn(environment);
+    e2e::Program program;
+    QVERIFY(program.Start(environment, probe));
 
     // Another program whose text is dropped on the window, from a window of its own.
     QProcess source;
@@ -140,7 +130,7 @@ void TestStorm::programOutlivesRandomInput()
     for (int step = 0; clock.elapsed() < stormMs; ++step) {
         Act(probe, random, sourceWindow.ClientOrigin());
         QTest::qWait(random.bounded(5, 40));
-        QVERIFY2(program.state() == QProcess::Running,
+        QVERIFY2(program.Process().state() == QProcess::Running,
                  qPrintable(QString("down after %1 steps, seed %2").arg(step).arg(seed)));
     }
 
@@ -157,12 +147,10 @@ void TestStorm::programOutlivesRandomInput()
     QVERIFY(probe.WindowPainted());
 
     probe.RequestClose();
-    QVERIFY(program.waitForFinished(5000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    program.ExitsCleanly();
     source.kill();
     source.waitForFinished();
-    const QByteArray errors = program.readAllStandardError();
+    const QByteArray errors = program.Process().readAllStandardError();
     QVERIFY2(!errors.contains("Sanitizer") && !errors.contains("runtime error"),
              errors.constData());
 }

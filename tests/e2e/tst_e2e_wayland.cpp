@@ -1,7 +1,7 @@
 // The real program on a real Wayland compositor: weston, nested in an X server of the test's
 // own so that XTest's clicks reach it as a seat's pointer, and its output can be read back.
 
-#include "closemidrun.h"
+#include "program.h"
 #include "screenprobe.h"
 #include "sharpness.h"
 
@@ -11,6 +11,7 @@
 #include <QTest>
 
 using namespace screenprobe;
+using e2e::Program;
 
 class TestWayland : public QObject
 {
@@ -33,7 +34,7 @@ class TestWayland : public QObject
 
     std::unique_ptr<VirtualDisplay> display;
     std::unique_ptr<Probe> probe;
-    QProcess program;
+    Program program;
 };
 
 namespace {
@@ -52,17 +53,10 @@ void TestWayland::Start(int scale)
     probe = std::make_unique<Probe>(display->Name());
     QVERIFY(probe->Connected());
 
-    QProcessEnvironment environment = ProgramEnvironment();
-    environment.remove("DISPLAY");
-    environment.insert("QT_QPA_PLATFORM", "wayland");
-    environment.insert("WAYLAND_DISPLAY", VirtualDisplay::WaylandSocket);
-    environment.insert("XDG_RUNTIME_DIR", display->RuntimeFolder());
+    QProcessEnvironment environment = e2e::WaylandEnvironment(*display);
     environment.insert("WAYLAND_DEBUG", "client"); // its requests, on standard error
-    program.setProcessEnvironment(environment);
-    program.setStandardErrorFile(display->RuntimeFolder() + "/program.log");
-    program.start(PENTARC_EXECUTABLE, {});
-    QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(probe->FindWindowInside(Output, scale), 10000);
+    program.Process().setStandardErrorFile(display->RuntimeFolder() + "/program.log");
+    QVERIFY(program.StartInside(environment, *probe, Output, scale));
     if (scale == 1)
         QTRY_COMPARE_WITH_TIMEOUT(probe->State(), Blank, 5000);
     WaitForPointerEntry(QPoint(1020, 760) * scale);
@@ -98,10 +92,7 @@ void TestWayland::init()
 
 void TestWayland::cleanup()
 {
-    if (program.state() != QProcess::NotRunning) {
-        program.kill();
-        program.waitForFinished();
-    }
+    program.Kill();
     probe.reset();
     display.reset();
 }
@@ -120,7 +111,7 @@ void TestWayland::drawsAndNamesItselfByItsDesktopEntry()
 // The title bar's close button, pressed with clicks held behind it.
 void TestWayland::closeMidRunEndsAtOnce()
 {
-    CloseMidRunWithClicksHeld(*probe, program, [this] { probe->Click(CloseButton); });
+    e2e::CloseMidRunWithClicksHeld(*probe, program, [this] { probe->Click(CloseButton); });
 }
 
 // Nothing is on the compositor's clipboard: pasting into the memo does nothing, and the program
@@ -133,11 +124,9 @@ void TestWayland::pasteWithNothingToPaste()
     probe->PressKeys({"Shift_L", "Insert"});
     probe->Click(inMemo, 2);
     QTest::qWait(500);
-    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(program.Process().state(), QProcess::Running);
     probe->Click(CloseButton);
-    QVERIFY(program.waitForFinished(5000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    program.ExitsCleanly();
 }
 
 // At an output scale of 2 the compositor takes the program's picture at twice the pixels, with

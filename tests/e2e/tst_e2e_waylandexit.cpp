@@ -3,6 +3,7 @@
 // reported at exit in the sanitized build, and no warning of Qt's for each drag in the memo.
 // Each case has a compositor of its own.
 
+#include "program.h"
 #include "screenprobe.h"
 
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 using namespace screenprobe;
+using e2e::Program;
 
 class TestWaylandExit : public QObject
 {
@@ -26,7 +28,7 @@ class TestWaylandExit : public QObject
   private:
     std::unique_ptr<VirtualDisplay> display;
     std::unique_ptr<Probe> probe;
-    QProcess program;
+    Program program;
 };
 
 namespace {
@@ -94,16 +96,9 @@ void TestWaylandExit::init()
     probe = std::make_unique<Probe>(display->Name());
     QVERIFY(probe->Connected());
 
-    QProcessEnvironment environment = ProgramEnvironment();
-    environment.remove("DISPLAY");
-    environment.insert("QT_QPA_PLATFORM", "wayland");
-    environment.insert("WAYLAND_DISPLAY", VirtualDisplay::WaylandSocket);
-    environment.insert("XDG_RUNTIME_DIR", display->RuntimeFolder());
-    program.setProcessEnvironment(environment);
-    program.setStandardErrorFile(display->RuntimeFolder() + "/program.log");
-    program.start(PENTARC_EXECUTABLE, {});
-    QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(probe->FindWindowInside(Output), 10000);
+    QProcessEnvironment environment = e2e::WaylandEnvironment(*display);
+    program.Process().setStandardErrorFile(display->RuntimeFolder() + "/program.log");
+    QVERIFY(program.StartInside(environment, *probe, Output));
     // Weston follows the pointer only once it has entered its output window.
     probe->MovePointer({1020, 760});
     probe->MovePointer(probe->ClientOrigin());
@@ -111,10 +106,7 @@ void TestWaylandExit::init()
 
 void TestWaylandExit::cleanup()
 {
-    if (program.state() != QProcess::NotRunning) {
-        program.kill();
-        program.waitForFinished();
-    }
+    program.Kill();
     probe.reset();
     display.reset();
 }
@@ -140,10 +132,10 @@ void TestWaylandExit::cleanExit()
         Paste(*probe);
     Storm(*probe, stormSeconds);
     QTest::qWait(500);
-    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(program.Process().state(), QProcess::Running);
 
     probe->Click(CloseButton);
-    QVERIFY(program.waitForFinished(10000));
+    QVERIFY(program.Process().waitForFinished(10000));
     QFile log(display->RuntimeFolder() + "/program.log");
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QByteArray errors = log.readAll();
@@ -154,8 +146,8 @@ void TestWaylandExit::cleanExit()
     // Qt's word for a drag started inside another, as the memo's moves did during its drags.
     const qsizetype nestedDrags = errors.count("QDragManager::drag in possibly invalid state");
     QVERIFY2(nestedDrags == 0, qPrintable(QString("%1 drags inside drags").arg(nestedDrags)));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.Process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.Process().exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestWaylandExit)

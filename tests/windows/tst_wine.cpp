@@ -2,7 +2,7 @@
 // program, unpacked into a folder with a space in its name, drawn and read from the screen as
 // on Linux; and the installer, silently into a fresh Wine prefix and out again.
 
-#include "closemidrun.h"
+#include "program.h"
 #include "screenprobe.h"
 
 #include <QDir>
@@ -45,10 +45,10 @@ class TestWine : public QObject
     QTemporaryDir work;
     std::unique_ptr<VirtualDisplay> display;
     std::unique_ptr<Probe> probe;
-    QProcess program;
-    QString folder;    // the unpacked portable folder
-    QString zipPrefix; // the Wine prefix the portable program runs in
-    QString opened;    // where the stand-in xdg-open writes what it is asked to open
+    e2e::Program program{"wine"};
+    e2e::StandInOpener opener; // the desktop's, which Wine's shell hands web addresses to
+    QString folder;            // the unpacked portable folder
+    QString zipPrefix;         // the Wine prefix the portable program runs in
 };
 
 namespace {
@@ -74,7 +74,7 @@ QProcessEnvironment TestWine::WineEnvironment(const QString &prefix) const
     environment.insert("WINEPREFIX", prefix);
     environment.insert("WINEDEBUG", "-all");
     environment.insert("WINEDLLOVERRIDES", "mscoree,mshtml="); // no Mono or Gecko to offer
-    environment.insert("PATH", work.filePath("bin") + ":" + environment.value("PATH"));
+    opener.PutIn(environment);
     return environment;
 }
 
@@ -125,14 +125,7 @@ void TestWine::initTestCase()
     probe = std::make_unique<Probe>(display->Name());
     QVERIFY(probe->Connected());
 
-    // A stand-in for the desktop's opener, which Wine's shell hands web addresses to.
-    opened = work.filePath("opened.txt");
-    QVERIFY(QDir(work.path()).mkpath("bin"));
-    QFile opener(work.filePath("bin/xdg-open"));
-    QVERIFY(opener.open(QIODevice::WriteOnly));
-    opener.write(QString("#!/bin/sh\necho \"$@\" >>'%1'\n").arg(opened).toUtf8());
-    opener.close();
-    opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+    QVERIFY(opener.Made());
 
     const QString unpacked = work.filePath("Portable Programs");
     QCOMPARE(QProcess::execute("unzip", {"-q", PENTARC_WINDOWS_ZIP, "-d", unpacked}), 0);
@@ -145,20 +138,14 @@ void TestWine::initTestCase()
 
 void TestWine::Start(const QString &prefix, const QStringList &arguments)
 {
-    program.setProcessEnvironment(WineEnvironment(prefix));
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start("wine", arguments);
-    QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(probe->FindWindow(), 30000);
+    program.Process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QVERIFY(program.Start(WineEnvironment(prefix), *probe, arguments, 30000));
     QTRY_COMPARE_WITH_TIMEOUT(probe->State(), Blank, 10000);
 }
 
 void TestWine::cleanup()
 {
-    if (program.state() != QProcess::NotRunning) {
-        program.kill();
-        program.waitForFinished();
-    }
+    program.Kill();
     QProcess::execute("sh", {"-c", "WINEPREFIX=\"$0\" wineserver -k", zipPrefix});
 }
 
@@ -283,13 +270,9 @@ void TestWine::clickHeldDuringRunStartsAnotherAfterIt()
 // The credit line goes through the Windows shell, which Wine hands to the desktop's opener.
 void TestWine::creditLineOpensThroughTheShell()
 {
-    QFile::remove(opened);
     StartPortable();
     probe->ClickLink();
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(opened), 20000);
-    QFile log(opened);
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(log.readAll()).trimmed(), QString(PENTARC_ADDRESS));
+    QTRY_COMPARE_WITH_TIMEOUT(opener.Opened(), QStringList(PENTARC_ADDRESS), 20000);
 }
 
 void TestWine::emptyPasteDoesNothing_data()
@@ -314,10 +297,9 @@ void TestWine::emptyPasteDoesNothing()
     if (held)
         QCOMPARE(States(probe->Watch(15000)).last(), Finished);
     QTest::qWait(500);
-    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(program.Process().state(), QProcess::Running);
     probe->RequestClose();
-    QVERIFY(program.waitForFinished(10000));
-    QCOMPARE(program.exitCode(), 0);
+    program.ExitsCleanly(10000);
 }
 
 void TestWine::closeMidRunEndsAtOnce_data()
@@ -331,7 +313,7 @@ void TestWine::closeMidRunEndsAtOnce()
 {
     QFETCH(bool, altF4);
     StartPortable();
-    CloseMidRunWithClicksHeld(*probe, program, [&] {
+    e2e::CloseMidRunWithClicksHeld(*probe, program, [&] {
         if (altF4)
             probe->PressKeys({"Alt_L", "F4"});
         else

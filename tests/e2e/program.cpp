@@ -1,0 +1,121 @@
+#include "program.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+namespace e2e {
+
+Program::Program() : command(PENTARC_EXECUTABLE) {}
+
+bool Program::Launch(const QProcessEnvironment &environment, const QStringList &arguments)
+{
+    process.setProcessEnvironment(environment);
+    process.start(command, arguments);
+    if (process.waitForStarted())
+        return true;
+    qWarning("%s did not start: %s", qPrintable(command), qPrintable(process.errorString()));
+    return false;
+}
+
+namespace {
+
+bool WaitFor(const char *what, const std::function<bool()> &seen, int withinMs)
+{
+    if (QTest::qWaitFor(seen, withinMs))
+        return true;
+    qWarning("not seen within %d ms: %s", withinMs, what);
+    return false;
+}
+
+} // namespace
+
+bool Program::Start(const QProcessEnvironment &environment, screenprobe::Probe &probe,
+                    const QStringList &arguments, int findWithinMs)
+{
+    return Launch(environment, arguments) &&
+           WaitFor(
+               "the window", [&] { return probe.FindWindow(); }, findWithinMs) &&
+           WaitFor(
+               "the window painted", [&] { return probe.WindowPainted(); }, 5000);
+}
+
+bool Program::StartInside(const QProcessEnvironment &environment, screenprobe::Probe &probe,
+                          const QByteArray &outerClass, int scale)
+{
+    return Launch(environment, {}) &&
+           WaitFor(
+               "the window inside its compositor's",
+               [&] { return probe.FindWindowInside(outerClass, scale); }, 10000);
+}
+
+void Program::ExitsCleanly(int withinMs)
+{
+    QVERIFY2(process.waitForFinished(withinMs), "still running");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+void Program::Kill()
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
+StandInOpener::StandInOpener()
+{
+    QFile opener(folder.filePath("xdg-open"));
+    if (!folder.isValid() || !opener.open(QIODevice::WriteOnly))
+        return;
+    opener.write(QString("#!/bin/sh\necho \"$1\" >>'%1/opened'\n").arg(folder.path()).toUtf8());
+    opener.close();
+    made = opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void StandInOpener::PutIn(QProcessEnvironment &environment) const
+{
+    environment.insert("PATH", folder.path() + ":" + environment.value("PATH"));
+    environment.remove("BROWSER"); // so that nothing else opens it
+}
+
+QStringList StandInOpener::Opened() const
+{
+    QFile log(folder.filePath("opened"));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+void CloseMidRunWithClicksHeld(screenprobe::Probe &probe, Program &program,
+                               const std::function<void()> &close)
+{
+    probe.ClickButton();
+    QTRY_COMPARE_WITH_TIMEOUT(probe.State(), 1, 5000);
+    for (int i = 0; i < 3; ++i)
+        probe.ClickButton();
+    QTest::qWait(2500);
+    QCOMPARE(program.Process().state(), QProcess::Running);
+
+    QElapsedTimer clock;
+    clock.start();
+    close();
+    program.ExitsCleanly();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(clock.elapsed() < ExitWithinMs,
+             qPrintable(QString("exited after %1 ms").arg(clock.elapsed())));
+}
+
+QProcessEnvironment WaylandEnvironment(const screenprobe::VirtualDisplay &display)
+{
+    QProcessEnvironment environment = screenprobe::ProgramEnvironment();
+    environment.remove("DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "wayland");
+    environment.insert("WAYLAND_DISPLAY", screenprobe::VirtualDisplay::WaylandSocket);
+    environment.insert("XDG_RUNTIME_DIR", display.RuntimeFolder());
+    return environment;
+}
+
+} // namespace e2e

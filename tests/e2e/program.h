@@ -1,0 +1,81 @@
+#pragma once
+
+#include "screenprobe.h"
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <utility>
+
+// What the end-to-end tests share: the program under test in a process of its own, and the
+// stand-ins and settings it runs with.
+namespace e2e {
+
+// The program under test. Whatever a test leaves, it ends with the test: killed if it still
+// runs. Its channels are the test's to set, on Process(), before it starts.
+class Program
+{
+  public:
+    // The program the build made; or another command that shows its window, such as Wine
+    // with a Windows build's path among the arguments.
+    Program();
+    explicit Program(QString command) : command(std::move(command)) {}
+    ~Program() { Kill(); }
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    QProcess &Process() { return process; }
+    // Starts it and waits until the probe finds its window, by its title, painted; true once
+    // it does, false with a warning that says what it waited for in vain.
+    bool Start(const QProcessEnvironment &environment, screenprobe::Probe &probe,
+               const QStringList &arguments = {}, int findWithinMs = 10000);
+    // The same for a window shown inside the top-level window of this X11 class, such as a
+    // nested compositor's output, at `scale` device pixels to its pixel.
+    bool StartInside(const QProcessEnvironment &environment, screenprobe::Probe &probe,
+                     const QByteArray &outerClass, int scale = 1);
+    // Waits for it to exit, at the most `withinMs`, and checks that it exited cleanly.
+    void ExitsCleanly(int withinMs = 5000);
+    void Kill();
+
+  private:
+    bool Launch(const QProcessEnvironment &environment, const QStringList &arguments);
+
+    QString command;
+    QProcess process;
+};
+
+// An xdg-open of the test's own, first on the PATH of the environments it is put in: it opens
+// nothing, and keeps each address it is asked to open.
+class StandInOpener
+{
+  public:
+    StandInOpener();
+    bool Made() const { return made; }
+    void PutIn(QProcessEnvironment &environment) const;
+    QStringList Opened() const;
+
+  private:
+    QTemporaryDir folder;
+    bool made = false;
+};
+
+// How soon a closed program must have exited: before the 5.5 s that the run has left when the
+// close comes, after which a program that finished the run, or started a held one, would
+// exit. It takes some 50 ms, and up to one and a half seconds where the sanitizers look for
+// leaks at exit (with the slow unwinder, on Wayland); the rest is room for a loaded machine.
+constexpr qint64 ExitWithinMs = 4500;
+
+// Starts a run, clicks three more times while it draws, and 2.5 s into it asks the window to
+// close as `close` does: the program must exit cleanly at once, without finishing the run or
+// starting the held ones. Check QTest::currentTestFailed() after it.
+void CloseMidRunWithClicksHeld(screenprobe::Probe &probe, Program &program,
+                               const std::function<void()> &close);
+
+// The environment for the program on the nested compositor that `display` runs.
+QProcessEnvironment WaylandEnvironment(const screenprobe::VirtualDisplay &display);
+
+} // namespace e2e
