@@ -43,8 +43,9 @@ class TestMenu : public QObject
     void inputBehindMenuActsAsAtRest();
 
   private:
-    // Right-clicks the memo and does `after`, at rest or during a run.
-    void Perform(const QString &after, bool held, Outcome &outcome);
+    // Right-clicks the memo and does `after`, at rest or during a run, and gives the addresses
+    // it should open time to be opened.
+    void Perform(const QString &after, bool held, int opens, Outcome &outcome);
     void Follow(Probe &probe, const QString &after, bool held);
     QString Clipboard(const QByteArray &display);
 };
@@ -71,10 +72,10 @@ void TestMenu::inputBehindMenuActsAsAtRest()
 
     Outcome atRest;
     Outcome held;
-    Perform(after, false, atRest);
+    Perform(after, false, opened, atRest);
     if (QTest::currentTestFailed())
         return;
-    Perform(after, true, held);
+    Perform(after, true, opened, held);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(held.runs, atRest.runs);
@@ -110,7 +111,7 @@ void TestMenu::Follow(Probe &probe, const QString &after, bool held)
     }
 }
 
-void TestMenu::Perform(const QString &after, bool held, Outcome &outcome)
+void TestMenu::Perform(const QString &after, bool held, int opens, Outcome &outcome)
 {
     VirtualDisplay display;
     QVERIFY2(display.Started(), "Xvfb did not start");
@@ -142,7 +143,9 @@ void TestMenu::Perform(const QString &after, bool held, Outcome &outcome)
     Follow(probe, after, held);
     QTest::qWait(1500);
     if (held || probe.State() != Blank) {
-        const QList<int> states = States(probe.Watch(30000));
+        // Watched until the rings have stood still long enough for a run behind the menu to
+        // have started: with the sanitizers on a busy machine, the menu took 3 s to open.
+        const QList<int> states = States(probe.Watch(30000, 6000));
         outcome.runs = int(states.count(1));
         if (!states.isEmpty() && states.first() > 1 && states.first() < Finished)
             ++outcome.runs; // one under way as the watch began
@@ -157,8 +160,10 @@ void TestMenu::Perform(const QString &after, bool held, Outcome &outcome)
     probe.PressKeys({"Control_L", "a"});
     QTest::qWait(300);
     probe.PressKeys({"Control_L", "c"});
-    QTest::qWait(300);
-    outcome.memo = Clipboard(display.Name());
+    // On a busy machine what was held may still be handed on: the copy comes after all of it.
+    QTRY_VERIFY_WITH_TIMEOUT((outcome.memo = Clipboard(display.Name())) != "plugh", 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(opener.Opened().size() >= opens, 5000);
+    QTest::qWait(300); // an address opened twice
     outcome.opened = opener.Opened();
 
     probe.RequestClose();
