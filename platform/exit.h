@@ -3,7 +3,7 @@
 namespace platform {
 
 // Ends the program with `code` once its event loop has returned, its window gone. Where the
-// toolkit may hang while it tears itself down (Qt 6.8 on Wayland), the process ends there and
+// toolkit may hang while it tears itself down (Qt on Wayland), the process ends there and
 // then; the program keeps nothing, so nothing is lost.
 int Exit(int code);
 
