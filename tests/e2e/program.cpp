@@ -108,6 +108,24 @@ void CloseMidRunWithClicksHeld(screenprobe::Probe &probe, Program &program,
              qPrintable(QString("exited after %1 ms").arg(clock.elapsed())));
 }
 
+void ClickHeldDuringRunStartsAnother(screenprobe::Probe &probe, int watchMs,
+                                     QList<screenprobe::Transition> &seen)
+{
+    probe.ClickButton();
+    bool clickedAgain = false;
+    seen = probe.Watch(watchMs, 1500, [&](int state) {
+        if (state == 3 && !clickedAgain) {
+            clickedAgain = true;
+            probe.ClickButton();
+        }
+    });
+    QList<int> states = screenprobe::States(seen);
+    states.removeAll(screenprobe::Finished); // the first run's last arc may be cleared unseen
+    QCOMPARE(states,
+             QList<int>({screenprobe::Blank, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8}));
+    QCOMPARE(seen.last().state, screenprobe::Finished);
+}
+
 QProcessEnvironment WaylandEnvironment(const screenprobe::VirtualDisplay &display)
 {
     QProcessEnvironment environment = screenprobe::ProgramEnvironment();

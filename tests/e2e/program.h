@@ -3,6 +3,7 @@
 #include "screenprobe.h"
 
 #include <QByteArray>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -75,7 +76,18 @@ constexpr qint64 ExitWithinMs = 4500;
 void CloseMidRunWithClicksHeld(screenprobe::Probe &probe, Program &program,
                                const std::function<void()> &close);
 
+// Clicks the button, and once more when the run shows its third state: the held click must
+// start exactly one more run, once the first has ended, watched for at the most `watchMs`;
+// `seen` is what the watch saw. Check QTest::currentTestFailed() after it.
+void ClickHeldDuringRunStartsAnother(screenprobe::Probe &probe, int watchMs,
+                                     QList<screenprobe::Transition> &seen);
+
 // The environment for the program on the nested compositor that `display` runs.
 QProcessEnvironment WaylandEnvironment(const screenprobe::VirtualDisplay &display);
+
+// The X11 class of that compositor's output window, which the program's window is inside.
+constexpr char WaylandOutput[] = "Weston Compositor";
+// Qt draws the title bar itself there; its close button sits above the client area's right end.
+const QPoint WaylandCloseButton(547, -15);
 
 } // namespace e2e

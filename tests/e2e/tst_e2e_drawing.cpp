@@ -86,18 +86,10 @@ void TestEndToEnd::oneRunShowsNineStatesASecondApart()
 void TestEndToEnd::clickDuringRunStartsSecondRunAfterIt()
 {
     Start(ProgramEnvironment());
-    probe->ClickButton();
-    bool clickedAgain = false;
-    const QList<Transition> seen = probe->Watch(25000, 1500, [&](int state) {
-        if (state == 3 && !clickedAgain) {
-            clickedAgain = true;
-            probe->ClickButton();
-        }
-    });
-    QList<int> states = States(seen);
-    states.removeAll(Finished); // the first run's last arc may be cleared before it is shown
-    QCOMPARE(states, QList<int>({Blank, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8}));
-    QCOMPARE(seen.last().state, Finished);
+    QList<Transition> seen;
+    e2e::ClickHeldDuringRunStartsAnother(*probe, 25000, seen);
+    if (QTest::currentTestFailed())
+        return;
 
     const auto firstRunEight =
         std::find_if(seen.begin(), seen.end(), [](const Transition &t) { return t.state == 8; });

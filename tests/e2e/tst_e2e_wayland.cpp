@@ -37,14 +37,6 @@ class TestWayland : public QObject
     Program program;
 };
 
-namespace {
-
-constexpr char Output[] = "Weston Compositor"; // the X11 class of its output window
-// Qt draws the title bar itself here; its close button sits above the client area's right end.
-const QPoint CloseButton(547, -15);
-
-} // namespace
-
 void TestWayland::Start(int scale)
 {
     display = std::make_unique<VirtualDisplay>(QSize(1024, 768) * scale);
@@ -56,7 +48,7 @@ void TestWayland::Start(int scale)
     QProcessEnvironment environment = e2e::WaylandEnvironment(*display);
     environment.insert("WAYLAND_DEBUG", "client"); // its requests, on standard error
     program.Process().setStandardErrorFile(display->RuntimeFolder() + "/program.log");
-    QVERIFY(program.StartInside(environment, *probe, Output, scale));
+    QVERIFY(program.StartInside(environment, *probe, e2e::WaylandOutput, scale));
     if (scale == 1)
         QTRY_COMPARE_WITH_TIMEOUT(probe->State(), Blank, 5000);
     WaitForPointerEntry(QPoint(1020, 760) * scale);
@@ -111,7 +103,8 @@ void TestWayland::drawsAndNamesItselfByItsDesktopEntry()
 // The title bar's close button, pressed with clicks held behind it.
 void TestWayland::closeMidRunEndsAtOnce()
 {
-    e2e::CloseMidRunWithClicksHeld(*probe, program, [this] { probe->Click(CloseButton); });
+    e2e::CloseMidRunWithClicksHeld(*probe, program,
+                                   [this] { probe->Click(e2e::WaylandCloseButton); });
 }
 
 // Nothing is on the compositor's clipboard: pasting into the memo does nothing, and the program
@@ -125,7 +118,7 @@ void TestWayland::pasteWithNothingToPaste()
     probe->Click(inMemo, 2);
     QTest::qWait(500);
     QCOMPARE(program.Process().state(), QProcess::Running);
-    probe->Click(CloseButton);
+    probe->Click(e2e::WaylandCloseButton);
     program.ExitsCleanly();
 }
 

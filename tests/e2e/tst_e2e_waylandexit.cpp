@@ -33,9 +33,6 @@ class TestWaylandExit : public QObject
 
 namespace {
 
-constexpr char Output[] = "Weston Compositor"; // the X11 class of its output window
-// Qt draws the title bar itself here; its close button sits above the client area's right end.
-const QPoint CloseButton(547, -15);
 const QRect Memo(16, 16, 233, 321);
 
 void Copy(Probe &probe)
@@ -98,7 +95,7 @@ void TestWaylandExit::init()
 
     QProcessEnvironment environment = e2e::WaylandEnvironment(*display);
     program.Process().setStandardErrorFile(display->RuntimeFolder() + "/program.log");
-    QVERIFY(program.StartInside(environment, *probe, Output));
+    QVERIFY(program.StartInside(environment, *probe, e2e::WaylandOutput));
     // Weston follows the pointer only once it has entered its output window.
     probe->MovePointer({1020, 760});
     probe->MovePointer(probe->ClientOrigin());
@@ -134,7 +131,7 @@ void TestWaylandExit::cleanExit()
     QTest::qWait(500);
     QCOMPARE(program.Process().state(), QProcess::Running);
 
-    probe->Click(CloseButton);
+    probe->Click(e2e::WaylandCloseButton);
     QVERIFY(program.Process().waitForFinished(10000));
     QFile log(display->RuntimeFolder() + "/program.log");
     QVERIFY(log.open(QIODevice::ReadOnly));

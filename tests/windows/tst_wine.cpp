@@ -253,18 +253,8 @@ void TestWine::nineStatesASecondApart()
 void TestWine::clickHeldDuringRunStartsAnotherAfterIt()
 {
     StartPortable();
-    probe->ClickButton();
-    bool clickedAgain = false;
-    const QList<Transition> seen = probe->Watch(30000, 1500, [&](int state) {
-        if (state == 3 && !clickedAgain) {
-            clickedAgain = true;
-            probe->ClickButton();
-        }
-    });
-    QList<int> states = States(seen);
-    states.removeAll(Finished);
-    QCOMPARE(states, QList<int>({Blank, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8}));
-    QCOMPARE(seen.last().state, Finished);
+    QList<Transition> seen;
+    e2e::ClickHeldDuringRunStartsAnother(*probe, 30000, seen);
 }
 
 // The credit line goes through the Windows shell, which Wine hands to the desktop's opener.
