@@ -126,6 +126,22 @@ void ClickHeldDuringRunStartsAnother(screenprobe::Probe &probe, int watchMs,
     QCOMPARE(seen.last().state, screenprobe::Finished);
 }
 
+void StartXclip(QProcess &xclip, const QByteArray &display, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", QString::fromLatin1(display));
+    xclip.setProcessEnvironment(environment);
+    xclip.start("xclip", arguments);
+}
+
+QString Clipboard(const QByteArray &display)
+{
+    QProcess xclip;
+    StartXclip(xclip, display, {"-o", "-selection", "clipboard"});
+    xclip.waitForFinished(5000);
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
 QProcessEnvironment WaylandEnvironment(const screenprobe::VirtualDisplay &display)
 {
     QProcessEnvironment environment = screenprobe::ProgramEnvironment();

@@ -82,6 +82,12 @@ void CloseMidRunWithClicksHeld(screenprobe::Probe &probe, Program &program,
 void ClickHeldDuringRunStartsAnother(screenprobe::Probe &probe, int watchMs,
                                      QList<screenprobe::Transition> &seen);
 
+// xclip on the X display named, started with `arguments`: as another program that owns the
+// clipboard, or one that reads it.
+void StartXclip(QProcess &xclip, const QByteArray &display, const QStringList &arguments);
+// What the clipboard of the X display named holds, as text.
+QString Clipboard(const QByteArray &display);
+
 // The environment for the program on the nested compositor that `display` runs.
 QProcessEnvironment WaylandEnvironment(const screenprobe::VirtualDisplay &display);
 

@@ -47,7 +47,6 @@ class TestMenu : public QObject
     // it should open time to be opened.
     void Perform(const QString &after, bool held, int opens, Outcome &outcome);
     void Follow(Probe &probe, const QString &after, bool held);
-    QString Clipboard(const QByteArray &display);
 };
 
 void TestMenu::inputBehindMenuActsAsAtRest_data()
@@ -124,10 +123,7 @@ void TestMenu::Perform(const QString &after, bool held, int opens, Outcome &outc
     opener.PutIn(environment);
 
     QProcess owner; // what Paste pastes
-    QProcessEnvironment ownerEnvironment = QProcessEnvironment::systemEnvironment();
-    ownerEnvironment.insert("DISPLAY", display.Name());
-    owner.setProcessEnvironment(ownerEnvironment);
-    owner.start("xclip", {"-selection", "clipboard", "-quiet"});
+    e2e::StartXclip(owner, display.Name(), {"-selection", "clipboard", "-quiet"});
     owner.write("plugh");
     owner.closeWriteChannel();
 
@@ -161,7 +157,7 @@ void TestMenu::Perform(const QString &after, bool held, int opens, Outcome &outc
     QTest::qWait(300);
     probe.PressKeys({"Control_L", "c"});
     // On a busy machine what was held may still be handed on: the copy comes after all of it.
-    QTRY_VERIFY_WITH_TIMEOUT((outcome.memo = Clipboard(display.Name())) != "plugh", 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((outcome.memo = e2e::Clipboard(display.Name())) != "plugh", 20000);
     QTRY_VERIFY_WITH_TIMEOUT(opener.Opened().size() >= opens, 5000);
     QTest::qWait(300); // an address opened twice
     outcome.opened = opener.Opened();
@@ -170,17 +166,6 @@ void TestMenu::Perform(const QString &after, bool held, int opens, Outcome &outc
     QVERIFY(program.Process().waitForFinished(5000));
     owner.kill();
     owner.waitForFinished();
-}
-
-QString TestMenu::Clipboard(const QByteArray &display)
-{
-    QProcess xclip;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display);
-    xclip.setProcessEnvironment(environment);
-    xclip.start("xclip", {"-o", "-selection", "clipboard"});
-    xclip.waitForFinished(5000);
-    return QString::fromUtf8(xclip.readAllStandardOutput());
 }
 
 QTEST_GUILESS_MAIN(TestMenu)

@@ -23,9 +23,7 @@ class TestPaste : public QObject
     void textIsPastedOnce();
 
   private:
-    // xclip on the test's display; Clipboard() reads what the clipboard holds.
-    void StartXclip(QProcess &xclip, const QStringList &arguments);
-    QString Clipboard();
+    QString Clipboard() const { return e2e::Clipboard(display->Name()); }
 
     std::unique_ptr<VirtualDisplay> display;
     std::unique_ptr<Probe> probe;
@@ -72,22 +70,6 @@ void TestPaste::cleanup()
     display.reset();
 }
 
-void TestPaste::StartXclip(QProcess &xclip, const QStringList &arguments)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display->Name());
-    xclip.setProcessEnvironment(environment);
-    xclip.start("xclip", arguments);
-}
-
-QString TestPaste::Clipboard()
-{
-    QProcess xclip;
-    StartXclip(xclip, {"-o", "-selection", "clipboard"});
-    xclip.waitForFinished(5000);
-    return QString::fromUtf8(xclip.readAllStandardOutput());
-}
-
 void TestPaste::nothingToPaste_data()
 {
     QTest::addColumn<QString>("how");
@@ -123,7 +105,7 @@ void TestPaste::nothingToPaste()
 void TestPaste::textIsPastedOnce()
 {
     QProcess owner;
-    StartXclip(owner, {"-selection", "clipboard", "-quiet"});
+    e2e::StartXclip(owner, display->Name(), {"-selection", "clipboard", "-quiet"});
     QVERIFY(owner.waitForStarted());
     owner.write("xyzzy");
     owner.closeWriteChannel();

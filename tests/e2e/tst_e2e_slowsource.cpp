@@ -103,13 +103,7 @@ QString TestSlowSource::MemoText()
     probe->PressKeys({"Control_L", "a"});
     probe->PressKeys({"Control_L", "c"});
     QTest::qWait(300);
-    QProcess xclip;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display->Name());
-    xclip.setProcessEnvironment(environment);
-    xclip.start("xclip", {"-o", "-selection", "clipboard"});
-    xclip.waitForFinished(5000);
-    return QString::fromUtf8(xclip.readAllStandardOutput());
+    return e2e::Clipboard(display->Name());
 }
 
 void TestSlowSource::dropDuringRunLandsAfterIt_data()
