@@ -128,9 +128,7 @@ void ClickHeldDuringRunStartsAnother(screenprobe::Probe &probe, int watchMs,
 
 void StartXclip(QProcess &xclip, const QByteArray &display, const QStringList &arguments)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", QString::fromLatin1(display));
-    xclip.setProcessEnvironment(environment);
+    xclip.setProcessEnvironment(screenprobe::ProgramEnvironment(display));
     xclip.start("xclip", arguments);
 }
 
