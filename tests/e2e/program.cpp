@@ -111,9 +111,8 @@ void CloseMidRunWithClicksHeld(screenprobe::Probe &probe, Program &program,
 void ClickHeldDuringRunStartsAnother(screenprobe::Probe &probe, int watchMs,
                                      QList<screenprobe::Transition> &seen)
 {
-    probe.ClickButton();
     bool clickedAgain = false;
-    seen = probe.Watch(watchMs, 1500, [&](int state) {
+    seen = probe.ClickButtonAndWatch(watchMs, 1500, [&](int state) {
         if (state == 3 && !clickedAgain) {
             clickedAgain = true;
             probe.ClickButton();

@@ -66,8 +66,7 @@ void TestEndToEnd::blankAtStart()
 void TestEndToEnd::oneRunShowsNineStatesASecondApart()
 {
     Start(ProgramEnvironment());
-    probe->ClickButton();
-    const QList<Transition> seen = probe->Watch(25000);
+    const QList<Transition> seen = probe->ClickButtonAndWatch(25000);
     QCOMPARE(States(seen), QList<int>({Blank, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     QVERIFY2(seen[1].ms < 1000, qPrintable(QString("first state after %1 ms").arg(seen[1].ms)));
     for (int i = 2; i < seen.size(); ++i) {

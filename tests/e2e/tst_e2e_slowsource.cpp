@@ -130,9 +130,8 @@ void TestSlowSource::dropDuringRunLandsAfterIt()
 
     // The keys and the drop are made from within the watch, so that it sees a state stretched by
     // the drop: a key as the first ring shows, the drop 2.5 s into the run, then another key.
-    probe->ClickButton();
     qint64 finishedAt = 0;
-    const QList<Transition> seen = probe->Watch(15000, 1500, [&](int state) {
+    const QList<Transition> seen = probe->ClickButtonAndWatch(15000, 1500, [&](int state) {
         if (state == 1) {
             probe->Click(InMemo);
             probe->PressKeys({"k"});

@@ -91,8 +91,7 @@ void TestWayland::cleanup()
 
 void TestWayland::drawsAndNamesItselfByItsDesktopEntry()
 {
-    probe->ClickButton();
-    const QList<Transition> seen = probe->Watch(15000);
+    const QList<Transition> seen = probe->ClickButtonAndWatch(15000);
     QCOMPARE(States(seen), QList<int>({Blank, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 
     const QByteArray requests = ProgramLog();

@@ -394,11 +394,25 @@ void Probe::Flush()
 QList<Transition> Probe::Watch(int timeoutMs, int stableMs, const std::function<void(int)> &onState,
                                int pollUs)
 {
+    return WatchFrom({}, timeoutMs, stableMs, onState, pollUs);
+}
+
+QList<Transition> Probe::ClickButtonAndWatch(int timeoutMs, int stableMs,
+                                             const std::function<void(int)> &onState)
+{
+    return WatchFrom([this] { ClickButton(); }, timeoutMs, stableMs, onState, 2000);
+}
+
+QList<Transition> Probe::WatchFrom(const std::function<void()> &begin, int timeoutMs, int stableMs,
+                                   const std::function<void(int)> &onState, int pollUs)
+{
     QList<Transition> transitions;
     QElapsedTimer clock;
     clock.start();
     int last = State();
     transitions.append({last, 0});
+    if (begin)
+        begin();
     while (clock.elapsed() < timeoutMs) {
         const int state = State();
         const double now = double(clock.nsecsElapsed()) / 1e6;

@@ -120,8 +120,16 @@ class Probe
     // more, and only a measurement needs it.
     QList<Transition> Watch(int timeoutMs, int stableMs = 1500,
                             const std::function<void(int)> &onState = {}, int pollUs = 2000);
+    // Clicks the button and watches as Watch does, from just before the click: the first
+    // transition is the state the click met, and the times count from the click, however
+    // long a busy machine keeps the test from looking after it.
+    QList<Transition> ClickButtonAndWatch(int timeoutMs, int stableMs = 1500,
+                                          const std::function<void(int)> &onState = {});
 
   private:
+    QList<Transition> WatchFrom(const std::function<void()> &begin, int timeoutMs, int stableMs,
+                                const std::function<void(int)> &onState, int pollUs);
+
     Display *display = nullptr;
     XWindow window = 0;
     QPoint clientOffset; // the client area's place in `window`, where that is an outer one

@@ -238,8 +238,7 @@ void TestWine::windowsProgram()
 void TestWine::nineStatesASecondApart()
 {
     StartPortable();
-    probe->ClickButton();
-    const QList<Transition> seen = probe->Watch(20000);
+    const QList<Transition> seen = probe->ClickButtonAndWatch(20000);
     QCOMPARE(States(seen), QList<int>({Blank, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     QVERIFY2(seen[1].ms < 1000, qPrintable(QString("first state after %1 ms").arg(seen[1].ms)));
     for (int i = 2; i < seen.size(); ++i) {
