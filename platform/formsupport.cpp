@@ -76,6 +76,41 @@ bool StandInFonts::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+// Where a window or frame of this size goes on the available area: at its centre where it
+// fits; where it does not, with its top-left corner, and so its title bar, inside the area.
+QPoint PlaceOn(const QRect &available, QSize size)
+{
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available);
+    return {std::max(centred.left(), available.left()), std::max(centred.top(), available.top())};
+}
+
+// A window manager's frame is known only once it has framed the shown window; where the whole
+// frame is not then on the available area, it is placed there once, as the window was.
+class FramePlacer : public QObject
+{
+  public:
+    explicit FramePlacer(QWidget &window) : QObject(&window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+bool FramePlacer::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Paint)
+        return false;
+    auto &window = static_cast<QWidget &>(*watched);
+    const QRect frame = window.frameGeometry();
+    if (frame == window.geometry()) // not framed, or not yet
+        return false;
+    const QRect available = window.screen()->availableGeometry();
+    if (!available.contains(frame))
+        window.move(PlaceOn(available, frame.size()));
+    window.removeEventFilter(this);
+    deleteLater();
+    return false;
+}
+
 } // namespace
 
 void platform::LoadForm(QWidget &window, const std::function<void()> &setup)
@@ -91,11 +126,9 @@ void platform::CentreOnScreen(QWidget &window)
     const QRect available = window.screen()->availableGeometry();
     const QRect centred =
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), available);
-    if (centred.left() >= available.left() && centred.top() >= available.top()) {
+    if (available.contains(centred))
         window.setGeometry(centred);
-        return;
-    }
-    // Moved before it is shown, a window's position counts the frame a window manager adds.
-    window.move(std::max(centred.left(), available.left()),
-                std::max(centred.top(), available.top()));
+    else // moved before it is shown, a window's position counts the frame a manager adds
+        window.move(PlaceOn(available, window.size()));
+    new FramePlacer(window);
 }
