@@ -25,8 +25,9 @@ bool Shows(unsigned long pixel, TColor color)
 
 int AreaState(const std::function<unsigned long(QPoint)> &at)
 {
+    // Black is the empty screen's, where the window has not painted: no state.
     if (at({1, 60}) != 0xffffff)
-        return at({1, 60}) == at({124, 60}) ? Blank : Unknown;
+        return at({1, 60}) == at({124, 60}) && at({1, 60}) != 0 ? Blank : Unknown;
     if (at({0, 60}) != 0 || at({248, 60}) != 0)
         return Unknown;
 

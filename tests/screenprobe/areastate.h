@@ -12,7 +12,7 @@ class QImage;
 namespace screenprobe {
 
 constexpr int Blank = -1;   // no bitmap yet: the window's background
-constexpr int Unknown = -2; // not a state of a run (or not on screen)
+constexpr int Unknown = -2; // not a state of a run (or not on screen, or not painted yet)
 constexpr int Finished = 9; // five rings and four arcs
 
 // The drawing area's size at the window's design size, in pixels.
