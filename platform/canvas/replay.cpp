@@ -1,6 +1,6 @@
-#include "replay.h"
+#include "canvas/replay.h"
 
-#include "bitmapcanvas.h"
+#include "canvas/bitmapcanvas.h"
 
 namespace {
 

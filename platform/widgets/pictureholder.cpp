@@ -1,6 +1,6 @@
-#include "pictureholder.h"
+#include "widgets/pictureholder.h"
 
-#include "accessible.h"
+#include "a11y/accessible.h"
 
 #include <QPaintEngine>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "announcer.h"
-#include "bitmapcanvas.h"
-#include "replay.h"
+#include "a11y/announcer.h"
+#include "canvas/bitmapcanvas.h"
+#include "canvas/replay.h"
 
 #include <QImage>
 #include <QWidget>
