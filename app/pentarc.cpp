@@ -1,6 +1,7 @@
-#include "drophold.h"
-#include "exit.h"
-#include "pictures.h"
+#include "desktop/exit.h"
+#include "desktop/pictures.h"
+#include "hold/drophold.h"
+#include "hold/pause.h"
 #include "u_pentarc.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     Introduce(application);
     platform::HoldDropsDuringRuns();
-    TForm1 Form1;
+    TForm1 Form1(platform::Sleep);
     Form1.show();
     // With no window manager nothing else makes the window active, and keys would reach no
     // control; under one this changes nothing.

@@ -1,13 +1,13 @@
 #include "buildsettings.h"
-#include "contrast.h"
 #include "crossings.h"
-#include "formsupport.h"
+#include "desktop/formsupport.h"
 #include "heard.h"
-#include "pictureholder.h"
 #include "queuedinput.h"
 #include "recordingpause.h"
-#include "referencepicture.h"
 #include "u_pentarc.h"
+#include "widgets/contrast.h"
+#include "widgets/pictureholder.h"
+#include "widgets/referencepicture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -134,7 +134,7 @@ void TestForm1::init()
     recordingpause::Calls().clear();
     recordingpause::Hook() = nullptr;
     catcher.requests.clear();
-    window = std::make_unique<TForm1>();
+    window = std::make_unique<TForm1>(recordingpause::Sleep);
 }
 
 void TestForm1::cleanup()
@@ -277,7 +277,7 @@ void TestForm1::linkReadableInAnyTheme()
     theme.setColor(QPalette::Window, background);
     theme.setColor(QPalette::Link, link);
     QApplication::setPalette(theme);
-    window = std::make_unique<TForm1>();
+    window = std::make_unique<TForm1>(recordingpause::Sleep);
     Show();
     auto *line = Control<QLabel>("StaticText1");
     const QColor shown = line->palette().color(line->foregroundRole());
@@ -568,7 +568,11 @@ void TestForm1::memoEditsStayInTheMemo()
     QTest::keyClicks(memo, "xyz");
     QVERIFY(memo->toPlainText().contains("xyz"));
     QVERIFY(Control<PictureHolder>("Image2")->Bitmap().isNull());
-    QCOMPARE(TForm1().findChild<QPlainTextEdit *>("Memo1")->toPlainText().contains("xyz"), false);
+    QCOMPARE(TForm1(recordingpause::Sleep)
+                 .findChild<QPlainTextEdit *>("Memo1")
+                 ->toPlainText()
+                 .contains("xyz"),
+             false);
 }
 
 namespace {

@@ -1,10 +1,10 @@
 // The real program on desktops as users have them: under a window manager and with none, on a
 // small screen, without its font, in a dark theme. Each case starts its own X server.
 
-#include "contrast.h"
 #include "program.h"
 #include "screenprobe.h"
 #include "sharpness.h"
+#include "widgets/contrast.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

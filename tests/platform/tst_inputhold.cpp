@@ -1,5 +1,5 @@
-#include "inputhold.h"
-#include "pause.h"
+#include "hold/inputhold.h"
+#include "hold/pause.h"
 #include "queuedinput.h"
 
 #include <QKeyEvent>

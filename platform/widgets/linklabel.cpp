@@ -1,7 +1,7 @@
-#include "linklabel.h"
+#include "widgets/linklabel.h"
 
-#include "accessible.h"
-#include "contrast.h"
+#include "a11y/accessible.h"
+#include "widgets/contrast.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "exit.h"
+#include "desktop/exit.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "inputhold.h"
+#include "hold/inputhold.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "referencepicture.h"
+#include "widgets/referencepicture.h"
 
-#include "accessible.h"
+#include "a11y/accessible.h"
 #include "crossings.h"
 
 #include <QFont>
