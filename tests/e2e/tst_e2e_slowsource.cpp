@@ -16,7 +16,7 @@ using e2e::Program;
 
 namespace {
 
-const QPoint InMemo(120, 200); // below the memo's first line: its text's end
+using e2e::InMemo;
 const QPoint SourceCentre(75, 50);
 constexpr int ClipboardTimeoutMs = 5000; // Qt's own, on X11
 

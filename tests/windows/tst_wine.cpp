@@ -53,7 +53,7 @@ class TestWine : public QObject
 
 namespace {
 
-const QPoint InMemo(120, 200);
+using e2e::InMemo;
 
 QStringList FilesUnder(const QString &root)
 {
