@@ -1,3 +1,4 @@
+#include "buildsettings.h"
 #include "drophold.h"
 #include "exit.h"
 #include "pictures.h"

@@ -2,6 +2,7 @@
 #include "ui_u_pentarc.h"
 
 #include "accessible.h"
+#include "buildsettings.h"
 #include "drawsequence.h"
 #include "formsupport.h"
 #include "inputhold.h"
@@ -13,6 +14,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 {
     platform::SeenAs<TForm1, platform::FrameAccessible>();
     platform::LoadForm(*this, [this] { ui->setupUi(this); });
+    // The form shows the credit; the address it opens is the build's.
+    ui->StaticText1->setAddress(QUrl(QString::fromUtf8(PENTARC_ADDRESS)));
     platform::CentreOnScreen(*this);
     platform::KeepLogicalSize(*this);
 }

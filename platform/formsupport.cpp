@@ -1,5 +1,7 @@
 #include "formsupport.h"
 
+#include "buildsettings.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>

@@ -3,6 +3,7 @@
 // owner that is slow to answer costs one wait at most, never a state of a run. The source is
 // tests/e2e/slowsource, which says each time it is asked for its data.
 
+#include "buildsettings.h"
 #include "program.h"
 #include "screenprobe.h"
 
