@@ -2,6 +2,7 @@
 #include "ui_u_pentarc.h"
 
 #include "a11y/accessible.h"
+#include "buildsettings.h"
 #include "desktop/formsupport.h"
 #include "desktop/logicalsize.h"
 #include "desktop/webaddress.h"
@@ -15,6 +16,8 @@ TForm1::TForm1(SleepFunction sleep, QWidget *parent)
 {
     platform::SeenAs<TForm1, platform::FrameAccessible>();
     platform::LoadForm(*this, [this] { ui->setupUi(this); });
+    // The form shows the credit; the address it opens is the build's.
+    ui->StaticText1->setAddress(QUrl(QString::fromUtf8(PENTARC_ADDRESS)));
     platform::CentreOnScreen(*this);
     platform::KeepLogicalSize(*this);
 }

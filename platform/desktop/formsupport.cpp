@@ -1,5 +1,7 @@
 #include "desktop/formsupport.h"
 
+#include "buildsettings.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>

@@ -21,8 +21,6 @@ add_custom_command(OUTPUT ${PENTARC_ICO}
 add_custom_target(windows_icon DEPENDS ${PENTARC_ICO})
 
 set(PENTARC_VENDOR "The Pentarc developers")
-# The credit line's copyright, without its web address.
-string(REGEX REPLACE " · .*" "" PENTARC_COPYRIGHT "${PENTARC_CREDIT}")
 configure_file(windows/pentarc.rc.in ${CMAKE_CURRENT_BINARY_DIR}/pentarc.rc @ONLY)
 target_sources(pentarc PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/pentarc.rc)
 set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/pentarc.rc APPEND PROPERTY OBJECT_DEPENDS

@@ -330,7 +330,8 @@ void TestForm1::controlSettings()
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor); // back to normal off the line
     QCOMPARE(link->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(link->text(), QString::fromUtf8(PENTARC_CREDIT));
+    // The form's credit names what the build gives the packages, and the address it opens.
+    QCOMPARE(link->text(), QString::fromUtf8(PENTARC_COPYRIGHT " · " PENTARC_ADDRESS));
 
     auto *memo = Control<QPlainTextEdit>("Memo1");
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);

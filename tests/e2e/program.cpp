@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include "buildsettings.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>

@@ -97,6 +97,9 @@ QProcessEnvironment WaylandEnvironment(const screenprobe::VirtualDisplay &displa
 // The X11 class of that compositor's output window, which the program's window is inside.
 constexpr char WaylandOutput[] = "Weston Compositor";
 // Qt draws the title bar itself there; its close button sits above the client area's right end.
-const QPoint WaylandCloseButton(547, -15);
+constexpr QPoint WaylandCloseButton(form::Form1Geometry.width() - 12, -15);
+
+// A point inside the memo, below its first line, in the window's client area.
+constexpr QPoint InMemo = form::Memo1Geometry.center();
 
 } // namespace e2e

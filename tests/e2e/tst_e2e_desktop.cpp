@@ -1,6 +1,7 @@
 // The real program on desktops as users have them: under a window manager and with none, on a
 // small screen, without its font, in a dark theme. Each case starts its own X server.
 
+#include "buildsettings.h"
 #include "program.h"
 #include "screenprobe.h"
 #include "sharpness.h"

@@ -4,6 +4,7 @@
 // PENTARC_STORM_SEED replays a storm whose seed a failure printed; PENTARC_STORM_SECONDS sets
 // its length (60 by default).
 
+#include "buildsettings.h"
 #include "program.h"
 #include "screenprobe.h"
 

@@ -2,6 +2,7 @@
 // program, unpacked into a folder with a space in its name, drawn and read from the screen as
 // on Linux; and the installer, silently into a fresh Wine prefix and out again.
 
+#include "buildsettings.h"
 #include "program.h"
 #include "screenprobe.h"
 
@@ -53,7 +54,7 @@ class TestWine : public QObject
 
 namespace {
 
-const QPoint InMemo(120, 200);
+using e2e::InMemo;
 
 QStringList FilesUnder(const QString &root)
 {
