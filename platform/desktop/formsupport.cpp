@@ -23,9 +23,8 @@ constexpr char StandInFace[] = PENTARC_STAND_IN_FAMILY;
 constexpr char StandInPackage[] = "fonts-liberation on Debian and Ubuntu";
 
 // Asking for a face that is missing makes Qt search all the system's faces for fallbacks
-// before it takes the substitute; with a desktop's thousands of fonts that search is a fifth
-// of start-up. So each font the form sets is given the stand-in's name as it arrives, before
-// any control lays out text in it.
+// before it takes the substitute, which is costly on a desktop with many fonts. So each font the
+// form sets is given the stand-in's name as it arrives, before any control lays out text in it.
 class StandInFonts : public QObject
 {
   public:
