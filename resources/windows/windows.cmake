@@ -74,7 +74,8 @@ set(CPACK_STRIP_FILES ON)
 # A 64-bit installer, as the program is: it needs no 32-bit support, which Windows may lack
 # (as Debian's 64-bit Wine does).
 # No file times in it either: NSIS would store those of the files CPack writes as it packs.
-# Its own version information, which Explorer shows under its properties.
+# Its own version information, which Explorer shows under its properties, and the build's time
+# as its time stamp, and its uninstaller's.
 set(version ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
 string(JOIN "\n  " CPACK_NSIS_DEFINES
     "Target amd64-unicode"
@@ -88,7 +89,8 @@ string(JOIN "\n  " CPACK_NSIS_DEFINES
     "VIAddVersionKey FileDescription \"${PROJECT_NAME} ${PROJECT_VERSION} Setup\""
     "VIAddVersionKey CompanyName \"${PENTARC_VENDOR}\""
     "VIAddVersionKey LegalCopyright \"${PENTARC_COPYRIGHT}\""
-    "VIAddVersionKey OriginalFilename \"${CPACK_PACKAGE_FILE_NAME}-setup.exe\"")
+    "VIAddVersionKey OriginalFilename \"${CPACK_PACKAGE_FILE_NAME}-setup.exe\""
+    "!packhdr pentarc-header.tmp '\"${Python3_EXECUTABLE}\" \"${CMAKE_CURRENT_SOURCE_DIR}/windows/pe-time-stamp.py\" pentarc-header.tmp'")
 # Drawn sharp at any DPI, as the program is.
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)

@@ -213,6 +213,22 @@ QString Objdump(const QString &program, const QString &what = "-p")
     return QString::fromLatin1(objdump.readAllStandardOutput());
 }
 
+// What is wrong with a PE file that should be stripped and carry the commit's time; nothing.
+QString StrippedAndDated(const QString &file)
+{
+    const QDateTime built = QDateTime::fromSecsSinceEpoch(PENTARC_SOURCE_DATE_EPOCH, Qt::UTC);
+    const QString stamp = QLocale::c().toString(built, "ddd MMM ") +
+                          QString("%1").arg(built.date().day(), 2) +
+                          QLocale::c().toString(built, " hh:mm:ss yyyy");
+    const QString name = QFileInfo(file).fileName();
+    if (Objdump(file, "-h").contains(".debug"))
+        return name + " has debug sections";
+    if (!Objdump(file).contains(
+            QRegularExpression("Time/Date\\s+" + QRegularExpression::escape(stamp))))
+        return name + " is not dated " + stamp;
+    return {};
+}
+
 // The resource types at the top of the program's resource directory.
 QList<int> ResourceTypes(const QString &dump)
 {
@@ -295,27 +311,19 @@ void TestWine::windowsProgram()
     }
 }
 
-// Every program and DLL of the folder: no debug sections, and the commit's time as its time
-// stamp, as Explorer and a debugger read it.
+// Every program and DLL of the folder, the installer and the uninstaller it installs: no debug
+// sections, and the commit's time as its time stamp, as Explorer and a debugger read it.
 void TestWine::everyFileStrippedAndDated()
 {
-    const QDateTime built = QDateTime::fromSecsSinceEpoch(PENTARC_SOURCE_DATE_EPOCH, Qt::UTC);
-    const QString stamp = QLocale::c().toString(built, "ddd MMM ") +
-                          QString("%1").arg(built.date().day(), 2) +
-                          QLocale::c().toString(built, " hh:mm:ss yyyy");
-    QStringList files, wrong;
+    QStringList files{PENTARC_WINDOWS_SETUP};
     QDirIterator it(folder, {"*.exe", "*.dll"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         files << it.next();
-    QVERIFY(files.size() >= 9);
-    for (const QString &file : files) {
-        const QString headers = Objdump(file, "-h");
-        const QString dump = Objdump(file);
-        if (headers.contains(".debug"))
-            wrong << file.mid(folder.size()) + " has debug sections";
-        if (!dump.contains(QRegularExpression("Time/Date\\s+" + QRegularExpression::escape(stamp))))
-            wrong << file.mid(folder.size()) + " is not dated " + stamp;
-    }
+    QVERIFY(files.size() >= 10);
+    QStringList wrong;
+    for (const QString &file : files)
+        wrong << StrippedAndDated(file);
+    wrong.removeAll(QString());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
 }
 
@@ -630,6 +638,8 @@ void TestWine::installerInstallsAndUninstallsSilently()
     const QString installed = driveC + "/Program Files/Pentarc";
     QVERIFY(QFile::exists(installed + "/pentarc.exe"));
     QVERIFY(QFile::exists(installed + "/platforms/qwindows.dll"));
+    QVERIFY2(StrippedAndDated(installed + "/Uninstall.exe").isEmpty(),
+             qPrintable(StrippedAndDated(installed + "/Uninstall.exe")));
     QVERIFY2(MissingLicences(installed).isEmpty(),
              qPrintable("not installed: " + MissingLicences(installed).join(", ")));
     const QString uninstall = R"(HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall)";
