@@ -1,6 +1,7 @@
 #include "inputhold.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -19,25 +20,6 @@ using Delivery = std::function<void()>;
 // 50 ms after it is said, and a run started at once by a held key would say something else
 // before that.
 constexpr int SpeakEndMs = 200;
-
-// What the window system delivers to a window as the user's input. Enter, leave and focus
-// changes are not held: they only follow the pointer and the desktop.
-bool IsInput(const QEvent &event)
-{
-    switch (event.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // A key as the window system delivers it, before anything has had it.
 bool IsKeyFromUser(const QEvent &event)
@@ -88,18 +70,36 @@ Delivery Keep(QObject *receiver, const QWheelEvent &event)
     };
 }
 
-Delivery Keep(QObject *receiver, const QEvent &event)
+// A key keeps nothing shared, so a copy of it is sent as it came.
+Delivery Keep(QObject *receiver, const QKeyEvent &event)
 {
-    if (event.type() == QEvent::Wheel)
-        return Keep(receiver, static_cast<const QWheelEvent &>(event));
-    if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease &&
-        event.type() != QEvent::ShortcutOverride)
-        return Keep(receiver, static_cast<const QMouseEvent &>(event));
     std::shared_ptr<QEvent> copy(event.clone());
     return [receiver = QPointer<QObject>(receiver), copy] {
         if (receiver)
             QCoreApplication::sendEvent(receiver, copy.get());
     };
+}
+
+// What the window system delivers to a window as the user's input, kept as its own kind to
+// be handed on; nothing for anything else. Enter, leave and focus changes are not held: they
+// only follow the pointer and the desktop.
+Delivery Keep(QObject *receiver, const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return Keep(receiver, static_cast<const QMouseEvent &>(event));
+    case QEvent::Wheel:
+        return Keep(receiver, static_cast<const QWheelEvent &>(event));
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return Keep(receiver, static_cast<const QKeyEvent &>(event));
+    default:
+        return {};
+    }
 }
 
 // Holds input from the start of a run until what it held has been handed on: after the run,
@@ -220,9 +220,12 @@ void InputHold::Release()
 
 bool InputHold::Hold(QObject *receiver, const QEvent &event)
 {
-    if (!IsInput(event) || !Holding())
+    if (!Holding())
         return false;
-    Defer(Keep(receiver, event));
+    Delivery kept = Keep(receiver, event);
+    if (!kept)
+        return false;
+    Defer(std::move(kept));
     return true;
 }
 
