@@ -2,8 +2,11 @@
 
 #include "accessible.h"
 #include "contrast.h"
+#include "inputhold.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 
 namespace {
 
@@ -38,7 +41,7 @@ class LinkAccessible : public QAccessibleWidget
     void doAction(const QString &name) override
     {
         if (name == pressAction())
-            emit static_cast<LinkLabel *>(widget())->clicked();
+            static_cast<LinkLabel *>(widget())->Press();
     }
 };
 
@@ -98,6 +101,13 @@ void LinkLabel::mousePressEvent(QMouseEvent *event)
     QLabel::mousePressEvent(event);
 }
 
+// The second press of a double click completes the first click's gesture.
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    pressed = false;
+    QLabel::mousePressEvent(event);
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = pressed && event->button() == Qt::LeftButton &&
@@ -105,5 +115,23 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
     pressed = false;
     QLabel::mouseReleaseEvent(event);
     if (click)
+        Follow(Way::Click);
+}
+
+// Held during a run, so that it meets the clicks held with it when they are handed on.
+void LinkLabel::Press()
+{
+    platform::AfterRun(*this, [this] { Follow(Way::Press); });
+}
+
+// A screen reader's click comes as a synthesized click and the press action, in either order.
+void LinkLabel::Follow(Way way)
+{
+    const bool sameGesture =
+        way != lastWay && sinceLast.isValid() &&
+        sinceLast.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    lastWay = way;
+    sinceLast.start();
+    if (!sameGesture)
         emit clicked();
 }
