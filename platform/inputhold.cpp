@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatforminputcontext.h>
+#include <qpa/qplatformintegration.h>
 
 #include <algorithm>
 #include <deque>
@@ -70,8 +73,30 @@ Delivery Keep(QObject *receiver, const QWheelEvent &event)
     };
 }
 
+// The input method (dead keys, Compose, an input method's engine) takes each key as the window
+// system delivers it, for whatever has the keyboard then: during a run the keyboard is not yet
+// where the input held before the key puts it. So a held key meets the input method again as
+// it is handed on, and what the input method makes of it goes where the keyboard then is.
+bool TakenByInputMethod(QKeyEvent &key)
+{
+    QPlatformInputContext *context = QGuiApplicationPrivate::platformIntegration()->inputContext();
+    return context && (key.type() == QEvent::KeyPress || key.type() == QEvent::KeyRelease) &&
+           context->filterEvent(&key);
+}
+
 // A key keeps nothing shared, so a copy of it is sent as it came.
 Delivery Keep(QObject *receiver, const QKeyEvent &event)
+{
+    std::shared_ptr<QKeyEvent> copy(event.clone());
+    return [receiver = QPointer<QObject>(receiver), copy] {
+        if (receiver && !TakenByInputMethod(*copy))
+            QCoreApplication::sendEvent(receiver, copy.get());
+    };
+}
+
+// Text the input method composed, and the Menu key's request for a context menu, which the
+// window system sends before the key itself: they keep nothing shared either.
+Delivery KeepCopy(QObject *receiver, const QEvent &event)
 {
     std::shared_ptr<QEvent> copy(event.clone());
     return [receiver = QPointer<QObject>(receiver), copy] {
@@ -97,6 +122,9 @@ Delivery Keep(QObject *receiver, const QEvent &event)
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
         return Keep(receiver, static_cast<const QKeyEvent &>(event));
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+        return KeepCopy(receiver, event);
     default:
         return {};
     }
@@ -231,6 +259,9 @@ bool InputHold::Hold(QObject *receiver, const QEvent &event)
 
 bool InputHold::eventFilter(QObject *receiver, QEvent *event)
 {
+    // The input method sends what it composed to the widget that has the keyboard.
+    if (event->type() == QEvent::InputMethod)
+        return Hold(receiver, *event);
     if (!receiver->isWindowType())
         return false;
     if (event->type() == QEvent::Close && IsTheProgramsWindow(*receiver)) {
