@@ -1,7 +1,7 @@
 // Input in the memo on a real X display, made during a run, must do after the run exactly what
 // it does at rest: accents from dead keys and Compose, the Menu key's context menu and the
 // keys that act in it, a drag of a selected word. Each pass starts the program anew on an X
-// server of its own, with no window manager or (for the drag) with openbox.
+// server of its own, with no window manager or with openbox.
 
 #include "program.h"
 #include "screenprobe.h"
@@ -61,11 +61,7 @@ void TestHeld::inputActsAsAtRest_data()
         {"drag a word", "-layout us", {"drag"}, QString()},
     };
     for (const Row &row : rows) {
-        // Under openbox a click held during a run does not yet move the keyboard to the memo.
-        const bool typing = row.steps != Steps{"drag"};
         for (const bool windowManager : {false, true}) {
-            if (windowManager && typing)
-                continue;
             QTest::addRow("%s, %s", row.name, windowManager ? "openbox" : "no window manager")
                 << row.layout << row.steps << row.typed << windowManager;
         }
