@@ -1,6 +1,6 @@
-#include "replay.h"
+#include "canvas/replay.h"
 
-#include "bitmapcanvas.h"
+#include "canvas/bitmapcanvas.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ class QuietArea : public DrawingArea, public Canvas
 
     QImage TakeBitmap() { return std::move(bitmap); }
 
-    int Width() const override { return size.width(); }
-    int Height() const override { return size.height(); }
+    int DeviceWidth() const override { return size.width(); }
+    int DeviceHeight() const override { return size.height(); }
     Canvas &GetCanvas() override
     {
         if (bitmap.isNull())

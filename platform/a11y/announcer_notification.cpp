@@ -1,4 +1,4 @@
-#include "announcer.h"
+#include "a11y/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

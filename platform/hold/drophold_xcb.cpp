@@ -1,6 +1,6 @@
-#include "drophold.h"
+#include "hold/drophold.h"
 
-#include "inputhold.h"
+#include "hold/inputhold.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QEventLoop>

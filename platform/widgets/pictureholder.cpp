@@ -1,6 +1,6 @@
-#include "pictureholder.h"
+#include "widgets/pictureholder.h"
 
-#include "accessible.h"
+#include "a11y/accessible.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -12,12 +12,12 @@ PictureHolder::PictureHolder(QWidget *parent) : QWidget(parent), announcer(new A
 
 PictureHolder::~PictureHolder() = default;
 
-int PictureHolder::Width() const
+int PictureHolder::DeviceWidth() const
 {
     return DeviceSize(devicePixelRatioF()).width();
 }
 
-int PictureHolder::Height() const
+int PictureHolder::DeviceHeight() const
 {
     return DeviceSize(devicePixelRatioF()).height();
 }
@@ -30,7 +30,7 @@ QSize PictureHolder::DeviceSize(qreal ratio) const
 Canvas &PictureHolder::GetCanvas()
 {
     if (!canvas) {
-        SetBitmapSize(Width(), Height());
+        SetBitmapSize(DeviceWidth(), DeviceHeight());
         canvas = std::make_unique<BitmapCanvas>(bitmap, [this] { update(); });
     }
     return *canvas;

@@ -1,4 +1,4 @@
-#include "pause.h"
+#include "hold/pause.h"
 
 #include <QEventLoop>
 #include <QTimer>

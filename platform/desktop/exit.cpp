@@ -1,4 +1,4 @@
-#include "exit.h"
+#include "desktop/exit.h"
 
 #include <QGuiApplication>
 
@@ -12,9 +12,8 @@
 namespace {
 
 // Qt's Wayland client can wait forever in its display's destructor: one of its event threads
-// waits for a read that the other, already stopped, never finishes. Seen with Qt 6.8.2 under
-// weston 14 after two closes in ten made during a run, and with Qt 6.4.2 under weston 10 after
-// three closes in six that followed a copy and a paste on two busy cores.
+// waits for a read that the other, already stopped, never finishes. The program keeps nothing,
+// so ending the process there loses nothing.
 bool TeardownMayHang()
 {
     return QGuiApplication::platformName() == QLatin1String("wayland");

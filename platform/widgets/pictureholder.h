@@ -1,8 +1,8 @@
 #pragma once
 
-#include "announcer.h"
-#include "bitmapcanvas.h"
-#include "replay.h"
+#include "a11y/announcer.h"
+#include "canvas/bitmapcanvas.h"
+#include "canvas/replay.h"
 
 #include <QImage>
 #include <QWidget>
@@ -22,8 +22,8 @@ class PictureHolder : public QWidget, public DrawingArea
     ~PictureHolder() override;
     Q_DISABLE_COPY_MOVE(PictureHolder)
 
-    int Width() const override;
-    int Height() const override;
+    int DeviceWidth() const override;
+    int DeviceHeight() const override;
     Canvas &GetCanvas() override;
     void SetBitmapSize(int width, int height) override;
     void Update() override;

@@ -1,4 +1,4 @@
-#include "bitmapcanvas.h"
+#include "canvas/bitmapcanvas.h"
 
 #include <QPainter>
 #include <QPen>
@@ -7,6 +7,9 @@
 #include <utility>
 
 namespace {
+
+// Not M_PI, which the C++ standard does not have and only some headers define.
+constexpr double Pi = 3.14159265358979323846;
 
 // A box with its right and bottom edges exclusive, whichever way round its corners are given.
 QRectF Box(int x1, int y1, int x2, int y2)
@@ -20,7 +23,7 @@ double ParameterAngle(const QRectF &box, QPointF p)
 {
     const double dx = (p.x() - box.center().x()) / box.width();
     const double dyUp = (box.center().y() - p.y()) / box.height();
-    return std::atan2(dyUp, dx) * 180.0 / M_PI;
+    return std::atan2(dyUp, dx) * 180.0 / Pi;
 }
 
 } // namespace

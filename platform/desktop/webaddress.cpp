@@ -1,4 +1,4 @@
-#include "webaddress.h"
+#include "desktop/webaddress.h"
 
 #include <QDesktopServices>
 #include <QUrl>

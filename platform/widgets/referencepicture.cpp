@@ -1,6 +1,6 @@
-#include "referencepicture.h"
+#include "widgets/referencepicture.h"
 
-#include "accessible.h"
+#include "a11y/accessible.h"
 #include "crossings.h"
 
 #include <QFont>
@@ -140,8 +140,8 @@ QImage platform::EmbeddedReferencePicture(qreal ratio)
     return picture;
 }
 
-// At the ratios the build saved the picture at, it is shown from the program's file: at start-up,
-// drawing it would cost some five million instructions, and decoding a PNG of it more.
+// At the ratios the build saved the picture at, it is shown from the program's file, so that
+// start-up neither draws nor decodes it.
 const QImage &ReferencePicture::Picture(qreal ratio)
 {
     if (!picture.isNull() && qFuzzyCompare(picture.devicePixelRatio(), ratio))
