@@ -732,14 +732,13 @@ void TestForm1::referencePicture()
 void TestForm1::referencePictureLetters()
 {
     const QImage image = Control<ReferencePicture>("Image1")->grab().toImage();
-    const QList<QPoint> letters = {{37, 40},  {58, 60},  {79, 85},  {95, 57}, {114, 42},
-                                   {136, 62}, {153, 83}, {175, 59}, {191, 42}};
-    for (const QPoint &centre : letters) {
+    for (const platform::PictureLetter &letter : platform::ReferenceLetters) {
+        const QPoint centre = letter.centre.toPoint();
         int dark = 0;
         for (int dy = -3; dy <= 3; ++dy)
             for (int dx = -3; dx <= 3; ++dx)
                 dark += qGray(image.pixel(centre + QPoint(dx, dy))) < 64;
-        QVERIFY2(dark >= 3, qPrintable(QString("letter at %1,%2").arg(centre.x()).arg(centre.y())));
+        QVERIFY2(dark >= 3, qPrintable(QString(letter.text)));
     }
 }
 
