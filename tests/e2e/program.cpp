@@ -81,12 +81,9 @@ void Program::Kill()
 
 StandInOpener::StandInOpener()
 {
-    QFile opener(folder.filePath("xdg-open"));
-    if (!folder.isValid() || !opener.open(QIODevice::WriteOnly))
-        return;
-    opener.write(QString("#!/bin/sh\necho \"$1\" >>'%1/opened'\n").arg(folder.path()).toUtf8());
-    opener.close();
-    made = opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString opener = folder.filePath("xdg-open");
+    made = folder.isValid() && QFile::copy(PENTARC_TEST_OPENER, opener) &&
+           QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner);
 }
 
 void StandInOpener::PutIn(QProcessEnvironment &environment) const
@@ -110,7 +107,7 @@ void CloseMidRunWithClicksHeld(screenprobe::Probe &probe, Program &program,
     QTRY_COMPARE_WITH_TIMEOUT(probe.State(), 1, 5000);
     for (int i = 0; i < 3; ++i)
         probe.ClickButton();
-    QTest::qWait(2500);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.State(), 3, 5000);
     QCOMPARE(program.Process().state(), QProcess::Running);
 
     QElapsedTimer clock;

@@ -2,8 +2,7 @@
 // what follows it, held during a run, must do after the run exactly what it does at rest.
 // Each pass starts the program anew on an X server of its own.
 
-#include "program.h"
-#include "screenprobe.h"
+#include "session.h"
 
 #include <QProcess>
 #include <QTest>
@@ -112,23 +111,17 @@ void TestMenu::Follow(Probe &probe, const QString &after, bool held)
 
 void TestMenu::Perform(const QString &after, bool held, int opens, Outcome &outcome)
 {
-    VirtualDisplay display;
-    QVERIFY2(display.Started(), "Xvfb did not start");
-    Probe probe(display.Name());
-    QVERIFY(probe.Connected());
-
-    const e2e::StandInOpener opener;
-    QVERIFY(opener.Made());
-    QProcessEnvironment environment = ProgramEnvironment(display.Name());
-    opener.PutIn(environment);
+    e2e::Session session;
+    QVERIFY(session.Ready());
+    Probe &probe = session.probe;
+    const QByteArray display = session.display.Name();
 
     QProcess owner; // what Paste pastes
-    e2e::StartXclip(owner, display.Name(), {"-selection", "clipboard", "-quiet"});
+    e2e::StartXclip(owner, display, {"-selection", "clipboard", "-quiet"});
     owner.write("plugh");
     owner.closeWriteChannel();
 
-    e2e::Program program;
-    QVERIFY(program.Start(environment, probe));
+    QVERIFY(session.Start());
     probe.Click(InMemo); // the keyboard's focus in the memo, at its end
     probe.PressKeys({"Control_L", "End"});
 
@@ -157,13 +150,13 @@ void TestMenu::Perform(const QString &after, bool held, int opens, Outcome &outc
     QTest::qWait(300);
     probe.PressKeys({"Control_L", "c"});
     // On a busy machine what was held may still be handed on: the copy comes after all of it.
-    QTRY_VERIFY_WITH_TIMEOUT((outcome.memo = e2e::Clipboard(display.Name())) != "plugh", 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(opener.Opened().size() >= opens, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT((outcome.memo = e2e::Clipboard(display)) != "plugh", 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(session.opener.Opened().size() >= opens, 5000);
     QTest::qWait(300); // an address opened twice
-    outcome.opened = opener.Opened();
+    outcome.opened = session.opener.Opened();
 
     probe.RequestClose();
-    QVERIFY(program.Process().waitForFinished(5000));
+    QVERIFY(session.program.Process().waitForFinished(5000));
     owner.kill();
     owner.waitForFinished();
 }
