@@ -165,7 +165,7 @@ void TestStorm::programOutlivesRandomInput()
                                               unsigned(FirstSize.height()), 0, 0, CoverColour);
     XMapRaised(x, cover);
     probe.Flush();
-    QTest::qWait(300);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.ScreenPixel(origin), CoverColour, 5000);
     XDestroyWindow(x, cover);
     probe.Flush();
     QTRY_VERIFY2_WITH_TIMEOUT(PaintedAnew(probe), qPrintable(QString::number(seed)), 30000);
