@@ -13,12 +13,43 @@ constexpr double LongestPauseMs = 1900;
 
 } // namespace
 
-Session::Session(QSize screen) : display(screen), probe(display.Name()) {}
+Session::Session(QSize screen) : display(screen), probe(display.Name())
+{
+    StartBus();
+}
+
+Session::~Session()
+{
+    program.Kill();
+    if (bus.state() != QProcess::NotRunning) {
+        bus.kill();
+        bus.waitForFinished();
+    }
+}
+
+// dbus-daemon prints the bus's address once it listens.
+void Session::StartBus()
+{
+    bus.start("dbus-daemon", {"--session", "--nofork", "--nosyslog", "--print-address=1"});
+    if (!bus.waitForStarted())
+        return;
+    QByteArray address;
+    while (!address.endsWith('\n') && bus.waitForReadyRead(10000))
+        address += bus.readAllStandardOutput();
+    busAddress = QString::fromUtf8(address.trimmed());
+}
+
+void Session::PutOnBus(QProcessEnvironment &environment) const
+{
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", busAddress);
+}
 
 bool Session::Ready() const
 {
     if (!display.Started())
         qWarning("Xvfb did not start");
+    else if (busAddress.isEmpty())
+        qWarning("dbus-daemon did not start a session bus");
     else if (!probe.Connected())
         qWarning("the probe could not connect to %s", display.Name().constData());
     else if (!opener.Made())
@@ -32,6 +63,7 @@ QProcessEnvironment Session::Environment(const QMap<QString, QString> &variables
 {
     QProcessEnvironment environment = screenprobe::ProgramEnvironment(display.Name());
     opener.PutIn(environment);
+    PutOnBus(environment);
     for (auto variable = variables.begin(); variable != variables.end(); ++variable)
         environment.insert(variable.key(), variable.value());
     return environment;
@@ -41,6 +73,7 @@ QProcessEnvironment Session::WaylandEnvironment() const
 {
     QProcessEnvironment environment = e2e::WaylandEnvironment(display);
     opener.PutIn(environment);
+    PutOnBus(environment);
     return environment;
 }
 

@@ -5,26 +5,29 @@
 
 #include <QList>
 #include <QMap>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
 
 namespace e2e {
 
-// What an end-to-end test runs the program in: an X server of its own, the probe on it, an
-// opener that only records, and the program. They end in the reverse order, the program first.
+// What an end-to-end test runs the program in: an X server of its own, the probe on it, a
+// session bus of its own, an opener that only records, and the program. They end in the
+// reverse order, the program first; nothing reaches the desktop the tests run on.
 class Session
 {
   public:
     explicit Session(QSize screen = QSize(1024, 768));
+    ~Session();
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 
-    // Whether the X server started and the probe is connected to it; false with a warning
+    // Whether the X server and the bus started and the probe is connected; false with a warning
     // that says which did not.
     bool Ready() const;
-    // The environment for a program on this display, with the opener first on its PATH and
-    // these variables set.
+    // The environment for a program on this display and bus, with the opener first on its PATH
+    // and these variables set.
     QProcessEnvironment Environment(const QMap<QString, QString> &variables = {}) const;
     // The same for the program on the nested compositor that the display runs.
     QProcessEnvironment WaylandEnvironment() const;
@@ -36,6 +39,13 @@ class Session
     screenprobe::Probe probe;
     StandInOpener opener;
     e2e::Program program;
+
+  private:
+    void StartBus();
+    void PutOnBus(QProcessEnvironment &environment) const;
+
+    QProcess bus;
+    QString busAddress;
 };
 
 // Fixed times, where the time itself is what a test needs. A fault that ends the program, once
