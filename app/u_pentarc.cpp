@@ -18,6 +18,7 @@ TForm1::TForm1(SleepFunction sleep, QWidget *parent)
     platform::LoadForm(*this, [this] { ui->setupUi(this); });
     // The form shows the credit; the address it opens is the build's.
     ui->StaticText1->setAddress(QUrl(QString::fromUtf8(PENTARC_ADDRESS)));
+    ui->StaticText1->SetPressTurn(platform::AfterRun);
     platform::CentreOnScreen(*this);
     platform::KeepLogicalSize(*this);
 }

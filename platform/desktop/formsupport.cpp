@@ -4,23 +4,41 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace {
 
-// The face that stands in here for the form's, chosen by the build for each system. "MS Sans
-// Serif" is a Windows face, which stands for itself there; on Linux, Liberation Sans
-// (Debian's fonts-liberation, installed with the program) has close metrics, so the memo's
-// stored line breaks still fit.
+// The faces that stand in here for the form's, chosen by the build for each system, the first
+// this system has. "MS Sans Serif" is a bitmap face whose sizes do not follow the screen:
+// on Windows its outline twin, Microsoft Sans Serif, made to its metrics, stands in for it, as
+// Windows itself takes it where text must scale; Wine has no Microsoft Sans Serif, and takes
+// its own dialog face, Tahoma, for Windows' (its "MS Shell Dlg"). On Linux, Liberation Sans
+// (Debian's fonts-liberation, installed with the program) has close metrics, so the memo's stored
+// line breaks still fit.
 constexpr char FormFace[] = "MS Sans Serif";
-constexpr char StandInFace[] = PENTARC_STAND_IN_FAMILY;
+constexpr std::array StandInFaces{PENTARC_STAND_IN_FAMILIES};
 constexpr char StandInPackage[] = "fonts-liberation on Debian and Ubuntu";
+
+// A face that is missing is asked for only when no other is there (see below): the last is
+// taken without asking.
+const QString &StandInFace()
+{
+    static const QString face = [] {
+        for (std::size_t i = 0; i + 1 < StandInFaces.size(); ++i)
+            if (QFontDatabase::hasFamily(StandInFaces[i]))
+                return QString(StandInFaces[i]);
+        return QString(StandInFaces.back());
+    }();
+    return face;
+}
 
 // Asking for a face that is missing makes Qt search all the system's faces for fallbacks
 // before it takes the substitute, which is costly on a desktop with many fonts. So each font the
@@ -40,7 +58,7 @@ class StandInFonts : public QObject
 
 QStringList StandInsFor(QStringList families)
 {
-    std::replace(families.begin(), families.end(), QString(FormFace), QString(StandInFace));
+    std::replace(families.begin(), families.end(), QString(FormFace), StandInFace());
     return families;
 }
 
@@ -51,11 +69,11 @@ QStringList StandInsFor(QStringList families)
 void TakeAsApplicationFont(const QFont &font)
 {
     QApplication::setFont(font.resolve(QApplication::font()));
-    if (font.families().contains(StandInFace) && QFontInfo(font).family() != StandInFace)
+    if (font.families().contains(StandInFace()) && QFontInfo(font).family() != StandInFace())
         std::fprintf(stderr,
                      "pentarc: the font %s is not installed, so the text may not fit its place; "
                      "install it (%s)\n",
-                     StandInFace, StandInPackage);
+                     qPrintable(StandInFace()), StandInPackage);
 }
 
 // A widget's font change reaches the widget after its children, and the form sets each font

@@ -1,11 +1,15 @@
 #include "hold/inputhold.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatforminputcontext.h>
+#include <qpa/qplatformintegration.h>
 
 #include <algorithm>
 #include <deque>
@@ -19,25 +23,6 @@ using Delivery = std::function<void()>;
 // 50 ms after it is said, and a run started at once by a held key would say something else
 // before that.
 constexpr int SpeakEndMs = 200;
-
-// What the window system delivers to a window as the user's input. Enter, leave and focus
-// changes are not held: they only follow the pointer and the desktop.
-bool IsInput(const QEvent &event)
-{
-    switch (event.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // A key as the window system delivers it, before anything has had it.
 bool IsKeyFromUser(const QEvent &event)
@@ -88,18 +73,61 @@ Delivery Keep(QObject *receiver, const QWheelEvent &event)
     };
 }
 
-Delivery Keep(QObject *receiver, const QEvent &event)
+// The input method (dead keys, Compose, an input method's engine) takes each key as the window
+// system delivers it, for whatever has the keyboard then: during a run the keyboard is not yet
+// where the input held before the key puts it. So a held key meets the input method again as
+// it is handed on, and what the input method makes of it goes where the keyboard then is.
+bool TakenByInputMethod(QKeyEvent &key)
 {
-    if (event.type() == QEvent::Wheel)
-        return Keep(receiver, static_cast<const QWheelEvent &>(event));
-    if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease &&
-        event.type() != QEvent::ShortcutOverride)
-        return Keep(receiver, static_cast<const QMouseEvent &>(event));
+    QPlatformInputContext *context = QGuiApplicationPrivate::platformIntegration()->inputContext();
+    return context && (key.type() == QEvent::KeyPress || key.type() == QEvent::KeyRelease) &&
+           context->filterEvent(&key);
+}
+
+// A key keeps nothing shared, so a copy of it is sent as it came.
+Delivery Keep(QObject *receiver, const QKeyEvent &event)
+{
+    std::shared_ptr<QKeyEvent> copy(event.clone());
+    return [receiver = QPointer<QObject>(receiver), copy] {
+        if (receiver && !TakenByInputMethod(*copy))
+            QCoreApplication::sendEvent(receiver, copy.get());
+    };
+}
+
+// Text the input method composed, and the Menu key's request for a context menu, which the
+// window system sends before the key itself: they keep nothing shared either.
+Delivery KeepCopy(QObject *receiver, const QEvent &event)
+{
     std::shared_ptr<QEvent> copy(event.clone());
     return [receiver = QPointer<QObject>(receiver), copy] {
         if (receiver)
             QCoreApplication::sendEvent(receiver, copy.get());
     };
+}
+
+// What the window system delivers to a window as the user's input, kept as its own kind to
+// be handed on; nothing for anything else. Enter, leave and focus changes are not held: they
+// only follow the pointer and the desktop.
+Delivery Keep(QObject *receiver, const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return Keep(receiver, static_cast<const QMouseEvent &>(event));
+    case QEvent::Wheel:
+        return Keep(receiver, static_cast<const QWheelEvent &>(event));
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return Keep(receiver, static_cast<const QKeyEvent &>(event));
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+        return KeepCopy(receiver, event);
+    default:
+        return {};
+    }
 }
 
 // Holds input from the start of a run until what it held has been handed on: after the run,
@@ -220,14 +248,20 @@ void InputHold::Release()
 
 bool InputHold::Hold(QObject *receiver, const QEvent &event)
 {
-    if (!IsInput(event) || !Holding())
+    if (!Holding())
         return false;
-    Defer(Keep(receiver, event));
+    Delivery kept = Keep(receiver, event);
+    if (!kept)
+        return false;
+    Defer(std::move(kept));
     return true;
 }
 
 bool InputHold::eventFilter(QObject *receiver, QEvent *event)
 {
+    // The input method sends what it composed to the widget that has the keyboard.
+    if (event->type() == QEvent::InputMethod)
+        return Hold(receiver, *event);
     if (!receiver->isWindowType())
         return false;
     if (event->type() == QEvent::Close && IsTheProgramsWindow(*receiver)) {

@@ -3,7 +3,9 @@
 #include "a11y/accessible.h"
 #include "widgets/contrast.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 
 namespace {
 
@@ -38,7 +40,7 @@ class LinkAccessible : public QAccessibleWidget
     void doAction(const QString &name) override
     {
         if (name == pressAction())
-            emit static_cast<LinkLabel *>(widget())->clicked();
+            static_cast<LinkLabel *>(widget())->Press();
     }
 };
 
@@ -98,6 +100,13 @@ void LinkLabel::mousePressEvent(QMouseEvent *event)
     QLabel::mousePressEvent(event);
 }
 
+// The second press of a double click completes the first click's gesture.
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    pressed = false;
+    QLabel::mousePressEvent(event);
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = pressed && event->button() == Qt::LeftButton &&
@@ -105,5 +114,23 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
     pressed = false;
     QLabel::mouseReleaseEvent(event);
     if (click)
+        Follow(Way::Click);
+}
+
+// In its turn, so that a press held during a run meets the clicks held with it.
+void LinkLabel::Press()
+{
+    pressTurn(*this, [this] { Follow(Way::Press); });
+}
+
+// A screen reader's click comes as a synthesized click and the press action, in either order.
+void LinkLabel::Follow(Way way)
+{
+    const bool sameGesture =
+        way != lastWay && sinceLast.isValid() &&
+        sinceLast.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    lastWay = way;
+    sinceLast.start();
+    if (!sameGesture)
         emit clicked();
 }
