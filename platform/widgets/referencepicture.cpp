@@ -30,18 +30,6 @@ const Ring Red{QColor(255, 0, 0), {196.5, 40}};
 const Ring Yellow{QColor(255, 255, 0), {78, 79.5}};
 const Ring Green{QColor(0, 128, 0), {157, 79.5}};
 
-struct Letter
-{
-    char text;
-    QPointF centre;
-};
-
-// D sits 2 pixels right of the middle of its area so that its bowl clears the black ring.
-const Letter Letters[] = {
-    {'A', {37, 40}},  {'B', {58, 60}},  {'C', {79, 85}},  {'D', {97, 58}},  {'E', {114, 42}},
-    {'F', {136, 62}}, {'G', {153, 83}}, {'H', {175, 59}}, {'I', {191, 42}},
-};
-
 QPen RingPen(const QColor &color)
 {
     return QPen(color, OutlineWidth, Qt::SolidLine, Qt::FlatCap);
@@ -79,7 +67,8 @@ QRawFont LetterFace()
 // letters keep the places they have always had; at any other ratio the letter's box starts on
 // a device pixel, which keeps a stem as thin as "I" black even where it is under two pixels
 // wide. Each letter is one glyph's outline, taken without laying text out.
-void DrawLetter(QPainter &painter, const QRawFont &face, const Letter &letter, qreal ratio)
+void DrawLetter(QPainter &painter, const QRawFont &face, const platform::PictureLetter &letter,
+                qreal ratio)
 {
     const QList<quint32> glyphs = face.glyphIndexesForString(QString(QChar(letter.text)));
     QPainterPath path = face.pathForGlyph(glyphs.value(0));
@@ -111,7 +100,7 @@ QImage platform::DrawReferencePicture(qreal ratio)
     Overdraw(painter, Black, Green);  // black's right
     Overdraw(painter, Red, Green);    // red's bottom
     const QRawFont face = LetterFace();
-    for (const Letter &letter : Letters)
+    for (const platform::PictureLetter &letter : platform::ReferenceLetters)
         DrawLetter(painter, face, letter, ratio);
     return picture;
 }

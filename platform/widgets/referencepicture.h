@@ -1,9 +1,23 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QWidget>
 
 namespace platform {
+
+struct PictureLetter
+{
+    char text;
+    QPointF centre; // in the picture's pixels
+};
+
+// The letters of the reference picture, each centred in the area it names; D sits 2 pixels
+// right of the middle of its area so that its bowl clears the black ring.
+inline constexpr PictureLetter ReferenceLetters[] = {
+    {'A', {37, 40}},  {'B', {58, 60}},  {'C', {79, 85}},  {'D', {97, 58}},  {'E', {114, 42}},
+    {'F', {136, 62}}, {'G', {153, 83}}, {'H', {175, 59}}, {'I', {191, 42}},
+};
 
 // The window's reference picture: the five interlaced rings with their nine areas lettered A
 // to I, on the memo's cream, 237 x 121 pixels drawn at `ratio` device pixels to the pixel, so

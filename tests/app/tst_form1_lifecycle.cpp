@@ -12,6 +12,14 @@
 #include <QTest>
 #include <QTimer>
 
+namespace {
+
+// Held input is handed on a moment after a run ends: a held click that the close let through
+// would have started its run within this.
+constexpr int HeldRunStartsWithinMs = 500;
+
+} // namespace
+
 class TestForm1Lifecycle : public QObject
 {
     Q_OBJECT
@@ -64,7 +72,7 @@ void TestForm1Lifecycle::closeDuringRunEndsIt()
 
     QVERIFY(!window->isVisible());
     QVERIFY2(elapsed < 5000, qPrintable(QString("the run went on for %1 ms").arg(elapsed)));
-    QTest::qWait(100);
+    QTest::qWait(HeldRunStartsWithinMs);
     QCOMPARE(runs.count(), 1);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program with its accessibility bridge on a private session bus and a virtual X
-# display, with an xdg-open that records what it is asked to open, and reads it over AT-SPI.
+# display, with the tests' xdg-open, which records what it is asked to open, and reads it over
+# AT-SPI.
 #   atspi.sh PROGRAM ADDRESS      (run under xvfb-run and dbus-run-session)
 set -euo pipefail
 program=$1
@@ -9,14 +10,10 @@ work=$(mktemp -d)
 trap 'kill "${app:-}" "${bus:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 mkdir "$work/bin"
-cat >"$work/bin/xdg-open" <<SCRIPT
-#!/bin/sh
-echo "\$1" >>"$work/opened"
-SCRIPT
-chmod +x "$work/bin/xdg-open"
+cp "$(dirname "$0")/xdg-open" "$work/bin/"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus=$!
 PATH="$work/bin:$PATH" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
 app=$!
-/usr/bin/python3 "$(dirname "$0")/atspi_check.py" "$work/opened" "$address"
+/usr/bin/python3 "$(dirname "$0")/atspi_check.py" "$work/bin/opened" "$address"

@@ -22,8 +22,16 @@ bool Program::Launch(const QProcessEnvironment &environment, const QStringList &
 
 namespace {
 
-// Waits until `seen`, at the most `withinMs`, or until the program ends; false with a warning
-// that says what it waited for in vain, and why.
+// Whether the program has ended in failure. A launcher, as Wine's for a shortcut, ends with 0
+// once it has handed the program on, so such an end is no failure.
+bool Failed(const QProcess &process)
+{
+    return process.state() == QProcess::NotRunning &&
+           (process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0);
+}
+
+// Waits until `seen`, at the most `withinMs`, or until the program ends in failure; false with
+// a warning that says what it waited for in vain, and why.
 bool WaitFor(const QProcess &process, const char *what, const std::function<bool()> &seen,
              int withinMs)
 {
@@ -31,7 +39,7 @@ bool WaitFor(const QProcess &process, const char *what, const std::function<bool
     const bool foundOrEnded = QTest::qWaitFor(
         [&] {
             found = seen();
-            return found || process.state() == QProcess::NotRunning;
+            return found || Failed(process);
         },
         withinMs);
     if (found)
@@ -81,12 +89,9 @@ void Program::Kill()
 
 StandInOpener::StandInOpener()
 {
-    QFile opener(folder.filePath("xdg-open"));
-    if (!folder.isValid() || !opener.open(QIODevice::WriteOnly))
-        return;
-    opener.write(QString("#!/bin/sh\necho \"$1\" >>'%1/opened'\n").arg(folder.path()).toUtf8());
-    opener.close();
-    made = opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString opener = folder.filePath("xdg-open");
+    made = folder.isValid() && QFile::copy(PENTARC_TEST_OPENER, opener) &&
+           QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner);
 }
 
 void StandInOpener::PutIn(QProcessEnvironment &environment) const
@@ -110,7 +115,7 @@ void CloseMidRunWithClicksHeld(screenprobe::Probe &probe, Program &program,
     QTRY_COMPARE_WITH_TIMEOUT(probe.State(), 1, 5000);
     for (int i = 0; i < 3; ++i)
         probe.ClickButton();
-    QTest::qWait(2500);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.State(), 3, 5000);
     QCOMPARE(program.Process().state(), QProcess::Running);
 
     QElapsedTimer clock;

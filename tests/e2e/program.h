@@ -52,8 +52,8 @@ class Program
     QProcess process;
 };
 
-// An xdg-open of the test's own, first on the PATH of the environments it is put in: it opens
-// nothing, and keeps each address it is asked to open.
+// The tests' xdg-open (tests/e2e/xdg-open) in a folder of its own, first on the PATH of the
+// environments it is put in: it opens nothing, and keeps each address it is asked to open.
 class StandInOpener
 {
   public:
@@ -67,15 +67,15 @@ class StandInOpener
     bool made = false;
 };
 
-// How soon a closed program must have exited: before the 5.5 s that the run has left when the
-// close comes, after which a program that finished the run, or started a held one, would
+// How soon a closed program must have exited: before the 5 s at least that the run has left when
+// the close comes, after which a program that finished the run, or started a held one, would
 // exit. It takes some 50 ms, and up to one and a half seconds where the sanitizers look for
 // leaks at exit (with the slow unwinder, on Wayland); the rest is room for a loaded machine.
 constexpr qint64 ExitWithinMs = 4500;
 
-// Starts a run, clicks three more times while it draws, and 2.5 s into it asks the window to
-// close as `close` does: the program must exit cleanly at once, without finishing the run or
-// starting the held ones. Check QTest::currentTestFailed() after it.
+// Starts a run, clicks three more times while it draws, and once it shows its third state asks
+// the window to close as `close` does: the program must exit cleanly at once, without finishing
+// the run or starting the held ones. Check QTest::currentTestFailed() after it.
 void CloseMidRunWithClicksHeld(screenprobe::Probe &probe, Program &program,
                                const std::function<void()> &close);
 

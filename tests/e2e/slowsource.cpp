@@ -11,6 +11,7 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -89,7 +90,10 @@ int main(int argc, char *argv[])
         QApplication::clipboard()->setMimeData(Text(arguments[0]));
     else
         source.show();
-    std::printf("ready\n");
-    std::fflush(stdout);
+    // Once the event loop runs, the window is shown or the clipboard owned.
+    QTimer::singleShot(0, [] {
+        std::printf("ready\n");
+        std::fflush(stdout);
+    });
     return application.exec();
 }

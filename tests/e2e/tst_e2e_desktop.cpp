@@ -2,8 +2,7 @@
 // small screen, without its font, in a dark theme. Each case starts its own X server.
 
 #include "buildsettings.h"
-#include "program.h"
-#include "screenprobe.h"
+#include "session.h"
 #include "sharpness.h"
 #include "widgets/contrast.h"
 
@@ -12,7 +11,6 @@
 #include <QTest>
 
 using namespace screenprobe;
-using e2e::Program;
 
 class TestDesktop : public QObject
 {
@@ -34,36 +32,32 @@ class TestDesktop : public QObject
     // under openbox.
     void Start(QSize screen, bool windowManager, const QMap<QString, QString> &variables = {});
 
-    std::unique_ptr<VirtualDisplay> display;
-    std::unique_ptr<Probe> probe;
-    Program program;
+    std::unique_ptr<e2e::Session> session;
+    Probe *probe = nullptr;
 };
 
 void TestDesktop::Start(QSize screen, bool windowManager, const QMap<QString, QString> &variables)
 {
-    display = std::make_unique<VirtualDisplay>(screen);
-    QVERIFY2(display->Started(), "Xvfb did not start");
+    session = std::make_unique<e2e::Session>(screen);
+    QVERIFY(session->Ready());
+    probe = &session->probe;
     if (windowManager)
-        QVERIFY2(display->StartWindowManager(), "openbox did not start");
-    probe = std::make_unique<Probe>(display->Name());
-    QVERIFY(probe->Connected());
-    QProcessEnvironment environment = ProgramEnvironment(display->Name());
-    for (auto variable = variables.begin(); variable != variables.end(); ++variable)
-        environment.insert(variable.key(), variable.value());
-    QVERIFY(program.Start(environment, *probe));
+        QVERIFY2(session->display.StartWindowManager(), "openbox did not start");
+    QVERIFY(session->Start(session->Environment(variables)));
 }
 
 void TestDesktop::cleanup()
 {
-    program.Kill();
-    probe.reset();
-    display.reset();
+    probe = nullptr;
+    session.reset();
 }
 
 void TestDesktop::altF4MidRunUnderWindowManager()
 {
     Start({1024, 768}, true);
-    e2e::CloseMidRunWithClicksHeld(*probe, program, [this] { probe->PressKeys({"Alt_L", "F4"}); });
+    e2e::CloseMidRunWithClicksHeld(*probe, session->program, [this] {
+        probe->PressKeys({"Alt_L", "F4"});
+    });
 }
 
 // Nothing gives the window the keyboard but the program itself.
@@ -114,11 +108,14 @@ void TestDesktop::missingFontIsNamed()
     config.close();
 
     Start({1024, 768}, false, {{"FONTCONFIG_FILE", config.fileName()}});
-    QTest::qWait(300);
-    const QString errors = QString::fromUtf8(program.Process().readAllStandardError());
-    QVERIFY2(errors.contains("Liberation Sans") && errors.contains("fonts-liberation"),
-             qPrintable(errors));
-    QCOMPARE(program.Process().state(), QProcess::Running);
+    QProcess &program = session->program.Process();
+    QString errors;
+    const auto named = [&] {
+        errors += QString::fromUtf8(program.readAllStandardError());
+        return errors.contains("Liberation Sans") && errors.contains("fonts-liberation");
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(named(), qPrintable(errors), 5000);
+    QCOMPARE(program.state(), QProcess::Running);
 }
 
 namespace {
@@ -144,10 +141,10 @@ unsigned MostDistinct(const QList<unsigned> &pixels, unsigned background)
 void TestDesktop::readableInDarkTheme()
 {
     Start({1024, 768}, false, {{"QT_QPA_PLATFORMTHEME", "gtk3"}, {"GTK_THEME", "Adwaita:dark"}});
-    QTest::qWait(300);
-
-    const unsigned window = probe->ScreenPixel(probe->ClientOrigin() + QPoint(270, 200));
-    QVERIFY2(qGray(window) < 100, qPrintable(QString::number(window, 16))); // the theme took
+    unsigned window = 0;
+    QTRY_VERIFY2_WITH_TIMEOUT( // the theme took
+        qGray(window = probe->ScreenPixel(probe->ClientOrigin() + QPoint(270, 200))) < 100,
+        qPrintable(QString::number(window, 16)), 5000);
 
     const unsigned cream = 0xffffdd;
     const unsigned text = MostDistinct(probe->ClientPixels({20, 20, 220, 100}), cream);
@@ -177,9 +174,11 @@ void TestDesktop::matchedToItsLauncher()
 void TestDesktop::referencePictureSharpAtScale2()
 {
     Start({1280, 900}, false, {{"QT_SCALE_FACTOR", "2"}});
-    QTest::qWait(300);
-    const QList<unsigned> picture = probe->ClientPixels({2 * 280, 2 * 16, 2 * 237, 2 * 121});
-    QCOMPARE(picture.first(), 0xffffddU); // the picture's cream, where it starts
+    const QRect inClient(2 * 280, 2 * 16, 2 * 237, 2 * 121);
+    QList<unsigned> picture;
+    // The picture's cream where it starts, once it is painted; and it stays painted.
+    QTRY_COMPARE_WITH_TIMEOUT((picture = probe->ClientPixels(inClient)).first(), 0xffffddU, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(probe->ClientPixels(inClient), picture, 5000);
     const double blended = sharpness::BlendedShare(picture);
     // Drawn at 2x: 5.1 %; the 1x picture stretched: 19 %.
     QVERIFY2(blended > 0.02 && blended < 0.07, qPrintable(QString::number(100 * blended)));

@@ -1,8 +1,7 @@
 // Drives the real program in a real X window, as a user would: clicks with XTest and reads
-// the screen back, so that what is checked is what reaches the display. Run under Xvfb.
+// the screen back, so that what is checked is what reaches the display.
 
-#include "program.h"
-#include "screenprobe.h"
+#include "session.h"
 
 #include <QProcess>
 #include <QTest>
@@ -10,7 +9,6 @@
 #include <X11/Xlib.h>
 
 using namespace screenprobe;
-using e2e::Program;
 
 class TestEndToEnd : public QObject
 {
@@ -29,62 +27,48 @@ class TestEndToEnd : public QObject
   private:
     void Start(const QProcessEnvironment &environment);
 
-    Program program;
-    std::unique_ptr<Probe> probe;
+    std::unique_ptr<e2e::Session> session;
+    Probe *probe = nullptr;
 };
 
 void TestEndToEnd::init()
 {
-    probe = std::make_unique<Probe>();
-    QVERIFY2(probe->Connected(), "no X display: run under xvfb-run");
+    session = std::make_unique<e2e::Session>();
+    QVERIFY(session->Ready());
+    probe = &session->probe;
 }
 
 void TestEndToEnd::Start(const QProcessEnvironment &environment)
 {
-    program.Process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QVERIFY(program.Start(environment, *probe));
+    session->program.Process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QVERIFY(session->Start(environment));
     QTRY_COMPARE_WITH_TIMEOUT(probe->State(), Blank, 5000);
 }
 
 void TestEndToEnd::cleanup()
 {
-    program.Kill();
-    probe.reset();
+    probe = nullptr;
+    session.reset();
 }
 
 void TestEndToEnd::blankAtStart()
 {
-    Start(ProgramEnvironment());
+    Start(session->Environment());
     QCOMPARE(probe->State(), Blank);
 }
 
 // Nine states, one a second, the first with the framed area and the blue ring together; the
-// last stays without anything else happening. The bounds are those that a fault crosses
-// (a pause before the first ring, one left out, or each taken twice), with room for a
-// loaded machine, where the program and the probe may each be held up for most of a second;
-// tools/bench measures the timing itself.
+// last stays without anything else happening.
 void TestEndToEnd::oneRunShowsNineStatesASecondApart()
 {
-    Start(ProgramEnvironment());
-    const QList<Transition> seen = probe->ClickButtonAndWatch(25000);
-    QCOMPARE(States(seen), QList<int>({Blank, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    QVERIFY2(seen[1].ms < 1000, qPrintable(QString("first state after %1 ms").arg(seen[1].ms)));
-    for (int i = 2; i < seen.size(); ++i) {
-        const double interval = seen[i].ms - seen[i - 1].ms;
-        QVERIFY2(interval > 100 && interval < 3000,
-                 qPrintable(QString("state %1 after %2 ms").arg(seen[i].state).arg(interval)));
-    }
-    // Eight pauses of a second lie between the click and the last state, and a timer never
-    // ends one early: a run much shorter has left one out, one much longer has taken them
-    // twice.
-    const double run = seen.last().ms;
-    QVERIFY2(run > 7700 && run < 12000, qPrintable(QString("the run took %1 ms").arg(run)));
+    Start(session->Environment());
+    e2e::VerifyNineStatesASecondApart(probe->ClickButtonAndWatch(25000));
 }
 
 // A click held back during a run takes effect as soon as the run ends, with no other event.
 void TestEndToEnd::clickDuringRunStartsSecondRunAfterIt()
 {
-    Start(ProgramEnvironment());
+    Start(session->Environment());
     QList<Transition> seen;
     e2e::ClickHeldDuringRunStartsAnother(*probe, 25000, seen);
     if (QTest::currentTestFailed())
@@ -105,7 +89,7 @@ void TestEndToEnd::clickDuringRunStartsSecondRunAfterIt()
 // loaded machine lets the pause end before the cover is gone, the next pause is tried.
 void TestEndToEnd::coveredDuringPauseRepaints()
 {
-    Start(ProgramEnvironment());
+    Start(session->Environment());
     const XWindow cover = probe->MakeCover();
     probe->ClickButton();
     bool repainted = false;
@@ -130,15 +114,15 @@ void TestEndToEnd::coveredDuringPauseRepaints()
 // exits cleanly without finishing the run or starting the held ones.
 void TestEndToEnd::closeDuringRunClosesAtOnce()
 {
-    Start(ProgramEnvironment());
-    e2e::CloseMidRunWithClicksHeld(*probe, program, [this] { probe->RequestClose(); });
+    Start(session->Environment());
+    e2e::CloseMidRunWithClicksHeld(*probe, session->program, [this] { probe->RequestClose(); });
 }
 
 // With no xdg-open, no browser and no portal to be found, a click on the credit line is
 // lost quietly: the program neither hangs nor crashes, and still draws.
 void TestEndToEnd::linkWithNothingToOpenIt()
 {
-    QProcessEnvironment environment = ProgramEnvironment();
+    QProcessEnvironment environment = session->Environment();
     environment.insert("PATH", "/nonexistent");
     environment.remove("BROWSER");
     environment.remove("DBUS_SESSION_BUS_ADDRESS");
@@ -149,7 +133,7 @@ void TestEndToEnd::linkWithNothingToOpenIt()
     probe->ClickButton();
     const QList<Transition> seen = probe->Watch(15000);
     QCOMPARE(seen.last().state, Finished);
-    QCOMPARE(program.Process().state(), QProcess::Running);
+    QCOMPARE(session->program.Process().state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

@@ -2,8 +2,7 @@
 // what follows it, held during a run, must do after the run exactly what it does at rest.
 // Each pass starts the program anew on an X server of its own.
 
-#include "program.h"
-#include "screenprobe.h"
+#include "session.h"
 
 #include <QProcess>
 #include <QTest>
@@ -22,13 +21,22 @@ struct Outcome
     QString memo;
 };
 
+// A person's pace, which the input behind the menu must keep its order at. Two clicks on the
+// button further apart than a double click, and keys typed at a fast typist's rate.
+constexpr int ClicksApartMs = 400;
+constexpr int KeysApartMs = 30;
+// Long enough after the last input for a run it started to show its first ring.
+constexpr int RunShowsWithinMs = 1500;
+// A second opening of the same address would come within this of the first.
+constexpr int SecondOpenWithinMs = 300;
+
 // As a person types: the menu takes a moment to give the keyboard back once it closes.
 void Type(Probe &probe, const QByteArray &text)
 {
-    QTest::qWait(300);
+    QTest::qWait(e2e::HandPauseMs);
     for (char letter : text) {
         probe.PressKeys({QByteArray(1, letter)});
-        QTest::qWait(30);
+        QTest::qWait(KeysApartMs);
     }
 }
 
@@ -95,14 +103,14 @@ void TestMenu::Follow(Probe &probe, const QString &after, bool held)
     // At rest the menu opens now; held, it opens after the run.
     if (!held)
         QTRY_VERIFY_WITH_TIMEOUT(probe.ClientPixels(underMenu) != memo, 5000);
-    QTest::qWait(300);
+    QTest::qWait(e2e::HandPauseMs);
     if (after == "clicks") {
         probe.ClickButton();
-        QTest::qWait(400);
+        QTest::qWait(ClicksApartMs);
         probe.ClickButton();
     } else if (after == "link") { // a click outside the menu only closes it
         probe.PressKeys({"Escape"});
-        QTest::qWait(300);
+        QTest::qWait(e2e::HandPauseMs);
         probe.ClickLink();
     } else {
         probe.PressKeys({after == "escape" ? "Escape" : "p"});
@@ -112,23 +120,17 @@ void TestMenu::Follow(Probe &probe, const QString &after, bool held)
 
 void TestMenu::Perform(const QString &after, bool held, int opens, Outcome &outcome)
 {
-    VirtualDisplay display;
-    QVERIFY2(display.Started(), "Xvfb did not start");
-    Probe probe(display.Name());
-    QVERIFY(probe.Connected());
-
-    const e2e::StandInOpener opener;
-    QVERIFY(opener.Made());
-    QProcessEnvironment environment = ProgramEnvironment(display.Name());
-    opener.PutIn(environment);
+    e2e::Session session;
+    QVERIFY(session.Ready());
+    Probe &probe = session.probe;
+    const QByteArray display = session.display.Name();
 
     QProcess owner; // what Paste pastes
-    e2e::StartXclip(owner, display.Name(), {"-selection", "clipboard", "-quiet"});
+    e2e::StartXclip(owner, display, {"-selection", "clipboard", "-quiet"});
     owner.write("plugh");
     owner.closeWriteChannel();
 
-    e2e::Program program;
-    QVERIFY(program.Start(environment, probe));
+    QVERIFY(session.Start());
     probe.Click(InMemo); // the keyboard's focus in the memo, at its end
     probe.PressKeys({"Control_L", "End"});
 
@@ -137,7 +139,7 @@ void TestMenu::Perform(const QString &after, bool held, int opens, Outcome &outc
         QTRY_COMPARE_WITH_TIMEOUT(probe.State(), 1, 5000);
     }
     Follow(probe, after, held);
-    QTest::qWait(1500);
+    QTest::qWait(RunShowsWithinMs);
     if (held || probe.State() != Blank) {
         // Watched until the rings have stood still long enough for a run behind the menu to
         // have started: with the sanitizers on a busy machine, the menu took 3 s to open.
@@ -150,20 +152,20 @@ void TestMenu::Perform(const QString &after, bool held, int opens, Outcome &outc
     }
     // The memo's text, copied as a person would, each step given time to take effect.
     probe.PressKeys({"Escape"}); // a menu still open
-    QTest::qWait(500);
+    QTest::qWait(e2e::HandPauseMs);
     probe.Click(InMemo);
-    QTest::qWait(300);
+    QTest::qWait(e2e::HandPauseMs);
     probe.PressKeys({"Control_L", "a"});
-    QTest::qWait(300);
+    QTest::qWait(e2e::HandPauseMs);
     probe.PressKeys({"Control_L", "c"});
     // On a busy machine what was held may still be handed on: the copy comes after all of it.
-    QTRY_VERIFY_WITH_TIMEOUT((outcome.memo = e2e::Clipboard(display.Name())) != "plugh", 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(opener.Opened().size() >= opens, 5000);
-    QTest::qWait(300); // an address opened twice
-    outcome.opened = opener.Opened();
+    QTRY_VERIFY_WITH_TIMEOUT((outcome.memo = e2e::Clipboard(display)) != "plugh", 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(session.opener.Opened().size() >= opens, 5000);
+    QTest::qWait(SecondOpenWithinMs);
+    outcome.opened = session.opener.Opened();
 
     probe.RequestClose();
-    QVERIFY(program.Process().waitForFinished(5000));
+    QVERIFY(session.program.Process().waitForFinished(5000));
     owner.kill();
     owner.waitForFinished();
 }

@@ -2,14 +2,12 @@
 // pastes, at rest and while a run holds the input; and with text to paste. Each case starts its
 // own X server, where nothing owns the clipboard until the test makes something own it.
 
-#include "program.h"
-#include "screenprobe.h"
+#include "session.h"
 
 #include <QProcess>
 #include <QTest>
 
 using namespace screenprobe;
-using e2e::Program;
 
 class TestPaste : public QObject
 {
@@ -23,11 +21,10 @@ class TestPaste : public QObject
     void textIsPastedOnce();
 
   private:
-    QString Clipboard() const { return e2e::Clipboard(display->Name()); }
+    QString Clipboard() const { return e2e::Clipboard(session->display.Name()); }
 
-    std::unique_ptr<VirtualDisplay> display;
-    std::unique_ptr<Probe> probe;
-    Program program;
+    std::unique_ptr<e2e::Session> session;
+    Probe *probe = nullptr;
 };
 
 namespace {
@@ -44,9 +41,9 @@ void Paste(Probe &probe, const QString &how)
         probe.Click(InMemo, 2);
     } else { // the context menu's Paste, by its mnemonic; then the menu is closed
         probe.Click(InMemo, 3);
-        QTest::qWait(300);
+        QTest::qWait(e2e::HandPauseMs);
         probe.PressKeys({"p"});
-        QTest::qWait(100);
+        QTest::qWait(e2e::HandPauseMs);
         probe.PressKeys({"Escape"});
     }
 }
@@ -55,19 +52,17 @@ void Paste(Probe &probe, const QString &how)
 
 void TestPaste::init()
 {
-    display = std::make_unique<VirtualDisplay>();
-    QVERIFY2(display->Started(), "Xvfb did not start");
-    probe = std::make_unique<Probe>(display->Name());
-    QVERIFY(probe->Connected());
-    QVERIFY(program.Start(ProgramEnvironment(display->Name()), *probe));
+    session = std::make_unique<e2e::Session>();
+    QVERIFY(session->Ready());
+    probe = &session->probe;
+    QVERIFY(session->Start());
     probe->Click(InMemo);
 }
 
 void TestPaste::cleanup()
 {
-    program.Kill();
-    probe.reset();
-    display.reset();
+    probe = nullptr;
+    session.reset();
 }
 
 void TestPaste::nothingToPaste_data()
@@ -94,18 +89,18 @@ void TestPaste::nothingToPaste()
     Paste(*probe, how);
     if (held)
         QCOMPARE(States(probe->Watch(12000)).last(), Finished);
-    QTest::qWait(500);
-    QCOMPARE(program.Process().state(), QProcess::Running);
+    QTest::qWait(e2e::CrashShowsWithinMs);
+    QCOMPARE(session->program.Process().state(), QProcess::Running);
 
     probe->RequestClose();
-    program.ExitsCleanly();
+    session->program.ExitsCleanly();
 }
 
 // What another program copied goes into the memo once, read back by copying the memo's text.
 void TestPaste::textIsPastedOnce()
 {
     QProcess owner;
-    e2e::StartXclip(owner, display->Name(), {"-selection", "clipboard", "-quiet"});
+    e2e::StartXclip(owner, session->display.Name(), {"-selection", "clipboard", "-quiet"});
     QVERIFY(owner.waitForStarted());
     owner.write("xyzzy");
     owner.closeWriteChannel();

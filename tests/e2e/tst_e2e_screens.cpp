@@ -4,8 +4,7 @@
 
 #include "canvas/replay.h"
 #include "drawsequence.h"
-#include "program.h"
-#include "screenprobe.h"
+#include "session.h"
 #include "sharpness.h"
 
 #include <QElapsedTimer>
@@ -20,7 +19,6 @@
 #include <X11/Xlib.h>
 
 using namespace screenprobe;
-using e2e::Program;
 
 class TestScreens : public QObject
 {
@@ -43,9 +41,8 @@ class TestScreens : public QObject
     // finished drawing and the reference picture whole and as sharp as at scale 1.
     void ShowsEverything(int scale);
 
-    std::unique_ptr<VirtualDisplay> display;
-    std::unique_ptr<Probe> probe;
-    Program program;
+    std::unique_ptr<e2e::Session> session;
+    Probe *probe = nullptr;
     QMap<int, QList<QList<unsigned>>> drawings; // by scale, the drawing after each state
     double drawingBlendedAtOne = 0;
     double pictureBlendedAtOne = 0;
@@ -103,36 +100,34 @@ bool Bluish(unsigned rgb)
 
 void TestScreens::init()
 {
-    display = std::make_unique<VirtualDisplay>(ScreenSize);
-    QVERIFY2(display->Started(), "Xvfb did not start");
-    QProcessEnvironment environment = ProgramEnvironment(display->Name());
+    session = std::make_unique<e2e::Session>(ScreenSize);
+    QVERIFY(session->Ready());
+    probe = &session->probe;
+    QProcessEnvironment environment = session->Environment();
     for (const QStringList &monitor : Monitors) {
         QProcess xrandr;
         xrandr.setProcessEnvironment(environment);
         xrandr.start("xrandr", monitor);
         QVERIFY2(xrandr.waitForFinished() && xrandr.exitCode() == 0, "xrandr --setmonitor failed");
     }
-    probe = std::make_unique<Probe>(display->Name());
-    QVERIFY(probe->Connected());
 
     environment.insert("QT_SCREEN_SCALE_FACTORS", "L=1;R=2");
-    program.Process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QVERIFY(program.Start(environment, *probe));
+    session->program.Process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QVERIFY(session->Start(environment));
     MoveTo(OnLeft);
     QTRY_COMPARE_WITH_TIMEOUT(probe->State(), Blank, 5000);
 }
 
 void TestScreens::cleanup()
 {
-    program.Kill();
-    probe.reset();
-    display.reset();
+    probe = nullptr;
+    session.reset();
 }
 
 void TestScreens::MoveTo(QPoint onScreen)
 {
     QProcess xdotool;
-    xdotool.setProcessEnvironment(ProgramEnvironment(display->Name()));
+    xdotool.setProcessEnvironment(session->Environment());
     xdotool.start("xdotool", {"windowmove", QString::number(probe->Window()),
                               QString::number(onScreen.x()), QString::number(onScreen.y())});
     QVERIFY(xdotool.waitForFinished());

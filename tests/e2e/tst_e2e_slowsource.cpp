@@ -4,8 +4,7 @@
 // tests/e2e/slowsource, which says each time it is asked for its data.
 
 #include "buildsettings.h"
-#include "program.h"
-#include "screenprobe.h"
+#include "session.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -13,23 +12,12 @@
 #include <QTest>
 
 using namespace screenprobe;
-using e2e::Program;
 
 namespace {
 
 using e2e::InMemo;
 const QPoint SourceCentre(75, 50);
 constexpr int ClipboardTimeoutMs = 5000; // Qt's own, on X11
-
-// Each state of a run follows the one before it a second later.
-void VerifyPacing(const QList<Transition> &seen, int from)
-{
-    for (int i = from; i < seen.size(); ++i) {
-        const double interval = seen[i].ms - seen[i - 1].ms;
-        QVERIFY2(interval > 750 && interval < 1250,
-                 qPrintable(QString("state %1 after %2 ms").arg(seen[i].state).arg(interval)));
-    }
-}
 
 } // namespace
 
@@ -50,38 +38,36 @@ class TestSlowSource : public QObject
     QList<qint64> Asks(); // when the source was asked for its data, ms since the epoch
     QString MemoText();
 
-    std::unique_ptr<VirtualDisplay> display;
-    std::unique_ptr<Probe> probe;
-    Program program;
+    std::unique_ptr<e2e::Session> session;
+    Probe *probe = nullptr;
     QProcess source;
     QByteArray sourceOutput;
 };
 
 void TestSlowSource::init()
 {
-    display = std::make_unique<VirtualDisplay>();
-    QVERIFY2(display->Started(), "Xvfb did not start");
-    probe = std::make_unique<Probe>(display->Name());
-    QVERIFY(probe->Connected());
-    QVERIFY(program.Start(ProgramEnvironment(display->Name()), *probe));
+    session = std::make_unique<e2e::Session>();
+    QVERIFY(session->Ready());
+    probe = &session->probe;
+    QVERIFY(session->Start());
     probe->Click(InMemo);
 }
 
 void TestSlowSource::cleanup()
 {
-    program.Kill();
+    session->program.Kill();
     if (source.state() != QProcess::NotRunning) {
         source.kill();
         source.waitForFinished();
     }
     sourceOutput.clear();
-    probe.reset();
-    display.reset();
+    probe = nullptr;
+    session.reset();
 }
 
 void TestSlowSource::StartSource(const QStringList &arguments)
 {
-    source.setProcessEnvironment(ProgramEnvironment(display->Name()));
+    source.setProcessEnvironment(ProgramEnvironment(session->display.Name()));
     source.start(PENTARC_SLOW_SOURCE, arguments);
     QVERIFY(source.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT((sourceOutput += source.readAllStandardOutput()).contains("ready"),
@@ -98,13 +84,12 @@ QList<qint64> TestSlowSource::Asks()
     return asks;
 }
 
-// Read back through the clipboard, which the program then owns.
+// Read back through the clipboard, which the program then owns: empty until it has copied.
 QString TestSlowSource::MemoText()
 {
     probe->PressKeys({"Control_L", "a"});
     probe->PressKeys({"Control_L", "c"});
-    QTest::qWait(300);
-    return e2e::Clipboard(display->Name());
+    return e2e::Clipboard(session->display.Name());
 }
 
 void TestSlowSource::dropDuringRunLandsAfterIt_data()
@@ -124,8 +109,8 @@ void TestSlowSource::dropDuringRunLandsAfterIt()
     QFETCH(int, delayMs);
     QFETCH(QString, expected);
     StartSource({"dropped", QString::number(delayMs)});
-    Probe sourceWindow(display->Name());
-    QVERIFY(sourceWindow.FindWindow("Drag source"));
+    Probe sourceWindow(session->display.Name());
+    QTRY_VERIFY_WITH_TIMEOUT(sourceWindow.FindWindow("Drag source"), 10000);
     probe->PressKeys({"Control_L", "a"});
     probe->PressKeys({"a"});
 
@@ -145,15 +130,16 @@ void TestSlowSource::dropDuringRunLandsAfterIt()
         }
     });
     QCOMPARE(States(seen).last(), Finished);
-    VerifyPacing(seen, 2);
+    e2e::VerifySecondApart(seen, 2);
 
-    QTest::qWait(qMax(delayMs, ClipboardTimeoutMs) + 1500);
+    // The last key is typed once the drop is over, answered or given up on.
+    QTRY_COMPARE_WITH_TIMEOUT(MemoText(), expected, qMax(delayMs, ClipboardTimeoutMs) + 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Asks().isEmpty(), 5000); // its word may still be on its way
     const QList<qint64> asks = Asks();
     QCOMPARE(asks.size(), 1);
     qInfo("source asked %lld ms after the run's end", asks[0] - finishedAt);
     QVERIFY2(asks[0] > finishedAt,
              qPrintable(QString("asked %1 ms before the run's end").arg(finishedAt - asks[0])));
-    QCOMPARE(MemoText(), expected);
 }
 
 void TestSlowSource::silentClipboardCostsOneWait_data()
@@ -170,15 +156,15 @@ void TestSlowSource::silentClipboardCostsOneWait()
 {
     QFETCH(bool, close);
     StartSource({"--clipboard", "xyzzy", "-1"});
-    QTest::qWait(300);
 
     QElapsedTimer sincePaste;
     sincePaste.start();
     probe->PressKeys({"Control_L", "v"});
-    QTest::qWait(500);
+    QTRY_COMPARE_WITH_TIMEOUT(Asks().size(), qsizetype(1),
+                              5000); // the window now waits for the owner
     if (close) {
         probe->RequestClose();
-        program.ExitsCleanly(3 * ClipboardTimeoutMs);
+        session->program.ExitsCleanly(3 * ClipboardTimeoutMs);
         qInfo("exited %lld ms after the paste", sincePaste.elapsed());
         QVERIFY2(sincePaste.elapsed() < ClipboardTimeoutMs + 1000,
                  qPrintable(QString("exited %1 ms after the paste").arg(sincePaste.elapsed())));
@@ -194,7 +180,7 @@ void TestSlowSource::silentClipboardCostsOneWait()
         qInfo("run started %.0f ms after the paste", firstStateMs);
         QVERIFY2(firstStateMs > 0 && firstStateMs < ClipboardTimeoutMs + 1000,
                  qPrintable(QString("run started %1 ms after the paste").arg(firstStateMs)));
-        VerifyPacing(seen, 3); // from the blue ring's first follower
+        e2e::VerifySecondApart(seen, 3); // from the blue ring's first follower
     }
     QCOMPARE(Asks().size(), 1);
 }

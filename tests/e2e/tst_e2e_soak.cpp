@@ -1,8 +1,7 @@
 // Twenty back-to-back runs, started by clicks queued at once, while the window is resized,
-// hidden and shown again, and covered by another window. Run under Xvfb.
+// hidden and shown again, and covered by another window.
 
-#include "program.h"
-#include "screenprobe.h"
+#include "session.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -25,6 +24,8 @@ namespace {
 
 constexpr int Runs = 20;
 constexpr qint64 RunMs = 8000; // eight one-second pauses
+// The time between disturbances: several fall in each pause, of every kind in turn.
+constexpr int DisturbanceEveryMs = 350;
 
 // One disturbance a step, in turn: resize, hide and show (as minimising and restoring do),
 // cover part of the drawing area with another window and uncover it.
@@ -56,11 +57,12 @@ void Disturb(Probe &probe, XWindow cover, int step)
 
 void TestSoak::twentyRunsUnderDisturbance()
 {
-    Probe probe;
-    QVERIFY2(probe.Connected(), "no X display: run under xvfb-run");
-    e2e::Program program;
+    e2e::Session session;
+    QVERIFY(session.Ready());
+    Probe &probe = session.probe;
+    e2e::Program &program = session.program;
     program.Process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QVERIFY(program.Start(ProgramEnvironment(), probe));
+    QVERIFY(session.Start());
     QTRY_COMPARE_WITH_TIMEOUT(probe.State(), Blank, 5000);
 
     // The picture of a calm run, to compare the last one with.
@@ -79,7 +81,7 @@ void TestSoak::twentyRunsUnderDisturbance()
         probe.ClickButton();
     for (int step = 0; clock.elapsed() < (Runs - 1) * RunMs; ++step) {
         Disturb(probe, cover, step);
-        QTest::qWait(350);
+        QTest::qWait(DisturbanceEveryMs);
         QVERIFY2(program.Process().state() == QProcess::Running, "the program went down");
     }
 

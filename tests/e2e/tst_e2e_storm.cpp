@@ -5,8 +5,7 @@
 // its length (60 by default).
 
 #include "buildsettings.h"
-#include "program.h"
-#include "screenprobe.h"
+#include "session.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -130,25 +129,20 @@ void TestStorm::programOutlivesRandomInput()
     const int seconds = qEnvironmentVariableIntValue("PENTARC_STORM_SECONDS");
     const qint64 stormMs = 1000LL * (seconds > 0 ? seconds : 60);
 
-    VirtualDisplay display;
-    QVERIFY2(display.Started(), "Xvfb did not start");
-    Probe probe(display.Name());
-    QVERIFY(probe.Connected());
-
     // The credit line's clicks open nothing.
-    const e2e::StandInOpener opener;
-    QVERIFY(opener.Made());
-    QProcessEnvironment environment = ProgramEnvironment(display.Name());
-    opener.PutIn(environment);
-    e2e::Program program;
-    QVERIFY(program.Start(environment, probe));
+    e2e::Session session;
+    QVERIFY(session.Ready());
+    Probe &probe = session.probe;
+    e2e::Program &program = session.program;
+    const QByteArray display = session.display.Name();
+    QVERIFY(session.Start());
 
     // Another program whose text is dropped on the window, from a window of its own.
     QProcess source;
-    source.setProcessEnvironment(ProgramEnvironment(display.Name()));
+    source.setProcessEnvironment(ProgramEnvironment(display));
     source.start(PENTARC_SLOW_SOURCE, {"dropped text", "0"});
     QVERIFY(source.waitForStarted());
-    Probe sourceWindow(display.Name());
+    Probe sourceWindow(display);
     QTRY_VERIFY_WITH_TIMEOUT(sourceWindow.FindWindow("Drag source"), 10000);
 
     QElapsedTimer clock;
@@ -171,7 +165,7 @@ void TestStorm::programOutlivesRandomInput()
                                               unsigned(FirstSize.height()), 0, 0, CoverColour);
     XMapRaised(x, cover);
     probe.Flush();
-    QTest::qWait(300);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.ScreenPixel(origin), CoverColour, 5000);
     XDestroyWindow(x, cover);
     probe.Flush();
     QTRY_VERIFY2_WITH_TIMEOUT(PaintedAnew(probe), qPrintable(QString::number(seed)), 30000);

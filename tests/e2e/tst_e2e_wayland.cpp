@@ -1,8 +1,7 @@
 // The real program on a real Wayland compositor: weston, nested in an X server of the test's
 // own so that XTest's clicks reach it as a seat's pointer, and its output can be read back.
 
-#include "program.h"
-#include "screenprobe.h"
+#include "session.h"
 #include "sharpness.h"
 
 #include <QDeadlineTimer>
@@ -11,7 +10,6 @@
 #include <QTest>
 
 using namespace screenprobe;
-using e2e::Program;
 
 class TestWayland : public QObject
 {
@@ -32,22 +30,21 @@ class TestWayland : public QObject
     QByteArray ProgramLog() const;
     void WaitForPointerEntry(QPoint outsideWindow);
 
-    std::unique_ptr<VirtualDisplay> display;
-    std::unique_ptr<Probe> probe;
-    Program program;
+    std::unique_ptr<e2e::Session> session;
+    Probe *probe = nullptr;
 };
 
 void TestWayland::Start(int scale)
 {
-    display = std::make_unique<VirtualDisplay>(QSize(1024, 768) * scale);
-    QVERIFY2(display->Started(), "Xvfb did not start");
-    QVERIFY2(display->StartWaylandCompositor(scale), "weston did not start");
-    probe = std::make_unique<Probe>(display->Name());
-    QVERIFY(probe->Connected());
+    session = std::make_unique<e2e::Session>(QSize(1024, 768) * scale);
+    QVERIFY(session->Ready());
+    probe = &session->probe;
+    QVERIFY2(session->display.StartWaylandCompositor(scale), "weston did not start");
 
-    QProcessEnvironment environment = e2e::WaylandEnvironment(*display);
+    QProcessEnvironment environment = session->WaylandEnvironment();
     environment.insert("WAYLAND_DEBUG", "client"); // its requests, on standard error
-    program.Process().setStandardErrorFile(display->RuntimeFolder() + "/program.log");
+    e2e::Program &program = session->program;
+    program.Process().setStandardErrorFile(session->display.RuntimeFolder() + "/program.log");
     QVERIFY(program.StartInside(environment, *probe, e2e::WaylandOutput, scale));
     if (scale == 1)
         QTRY_COMPARE_WITH_TIMEOUT(probe->State(), Blank, 5000);
@@ -72,7 +69,7 @@ void TestWayland::WaitForPointerEntry(QPoint outsideWindow)
 
 QByteArray TestWayland::ProgramLog() const
 {
-    QFile log(display->RuntimeFolder() + "/program.log");
+    QFile log(session->display.RuntimeFolder() + "/program.log");
     return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
 }
 
@@ -84,9 +81,8 @@ void TestWayland::init()
 
 void TestWayland::cleanup()
 {
-    program.Kill();
-    probe.reset();
-    display.reset();
+    probe = nullptr;
+    session.reset();
 }
 
 void TestWayland::drawsAndNamesItselfByItsDesktopEntry()
@@ -102,7 +98,7 @@ void TestWayland::drawsAndNamesItselfByItsDesktopEntry()
 // The title bar's close button, pressed with clicks held behind it.
 void TestWayland::closeMidRunEndsAtOnce()
 {
-    e2e::CloseMidRunWithClicksHeld(*probe, program,
+    e2e::CloseMidRunWithClicksHeld(*probe, session->program,
                                    [this] { probe->Click(e2e::WaylandCloseButton); });
 }
 
@@ -114,20 +110,21 @@ void TestWayland::pasteWithNothingToPaste()
     probe->PressKeys({"Control_L", "v"});
     probe->PressKeys({"Shift_L", "Insert"});
     probe->Click(e2e::InMemo, 2);
-    QTest::qWait(500);
-    QCOMPARE(program.Process().state(), QProcess::Running);
+    QTest::qWait(e2e::CrashShowsWithinMs);
+    QCOMPARE(session->program.Process().state(), QProcess::Running);
     probe->Click(e2e::WaylandCloseButton);
-    program.ExitsCleanly();
+    session->program.ExitsCleanly();
 }
 
 // At an output scale of 2 the compositor takes the program's picture at twice the pixels, with
 // edges as thin as the rings'.
 void TestWayland::referencePictureSharpAtScale2()
 {
-    QTest::qWait(300);
-    const QList<unsigned> picture =
-        probe->ClientPixels({form::Image1Geometry.topLeft() * 2, form::Image1Geometry.size() * 2});
-    QCOMPARE(picture.first(), 0xffffddU);
+    const QRect inClient(form::Image1Geometry.topLeft() * 2, form::Image1Geometry.size() * 2);
+    QList<unsigned> picture;
+    // The picture's cream where it starts, once it is painted; and it stays painted.
+    QTRY_COMPARE_WITH_TIMEOUT((picture = probe->ClientPixels(inClient)).first(), 0xffffddU, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(probe->ClientPixels(inClient), picture, 5000);
     const double blended = sharpness::BlendedShare(picture);
     // Drawn at 2x: 5.1 %; the 1x picture stretched: 19 %.
     QVERIFY2(blended > 0.02 && blended < 0.07, qPrintable(QString::number(100 * blended)));

@@ -3,8 +3,7 @@
 // reported at exit in the sanitized build, and no warning of Qt's for each drag in the memo.
 // Each case has a compositor of its own.
 
-#include "program.h"
-#include "screenprobe.h"
+#include "session.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,7 +12,6 @@
 #include <QTest>
 
 using namespace screenprobe;
-using e2e::Program;
 
 class TestWaylandExit : public QObject
 {
@@ -26,9 +24,8 @@ class TestWaylandExit : public QObject
     void cleanExit();
 
   private:
-    std::unique_ptr<VirtualDisplay> display;
-    std::unique_ptr<Probe> probe;
-    Program program;
+    std::unique_ptr<e2e::Session> session;
+    Probe *probe = nullptr;
 };
 
 namespace {
@@ -87,15 +84,14 @@ void Storm(Probe &probe, int seconds)
 
 void TestWaylandExit::init()
 {
-    display = std::make_unique<VirtualDisplay>();
-    QVERIFY2(display->Started(), "Xvfb did not start");
-    QVERIFY2(display->StartWaylandCompositor(), "weston did not start");
-    probe = std::make_unique<Probe>(display->Name());
-    QVERIFY(probe->Connected());
+    session = std::make_unique<e2e::Session>();
+    QVERIFY(session->Ready());
+    probe = &session->probe;
+    QVERIFY2(session->display.StartWaylandCompositor(), "weston did not start");
 
-    QProcessEnvironment environment = e2e::WaylandEnvironment(*display);
-    program.Process().setStandardErrorFile(display->RuntimeFolder() + "/program.log");
-    QVERIFY(program.StartInside(environment, *probe, e2e::WaylandOutput));
+    e2e::Program &program = session->program;
+    program.Process().setStandardErrorFile(session->display.RuntimeFolder() + "/program.log");
+    QVERIFY(program.StartInside(session->WaylandEnvironment(), *probe, e2e::WaylandOutput));
     // Weston follows the pointer only once it has entered its output window.
     probe->MovePointer({1020, 760});
     probe->MovePointer(probe->ClientOrigin());
@@ -103,9 +99,8 @@ void TestWaylandExit::init()
 
 void TestWaylandExit::cleanup()
 {
-    program.Kill();
-    probe.reset();
-    display.reset();
+    probe = nullptr;
+    session.reset();
 }
 
 void TestWaylandExit::cleanExit_data()
@@ -128,12 +123,13 @@ void TestWaylandExit::cleanExit()
     if (paste)
         Paste(*probe);
     Storm(*probe, stormSeconds);
-    QTest::qWait(500);
+    QTest::qWait(e2e::CrashShowsWithinMs);
+    e2e::Program &program = session->program;
     QCOMPARE(program.Process().state(), QProcess::Running);
 
     probe->Click(e2e::WaylandCloseButton);
     QVERIFY(program.Process().waitForFinished(10000));
-    QFile log(display->RuntimeFolder() + "/program.log");
+    QFile log(session->display.RuntimeFolder() + "/program.log");
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QByteArray errors = log.readAll();
     const bool reported = errors.contains("Sanitizer") || errors.contains("runtime error");

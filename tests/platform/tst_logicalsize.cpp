@@ -33,6 +33,8 @@ class TestLogicalSize : public QObject
 namespace {
 
 const QSize FormSize(559, 390);
+// A move to another screen's ratio resizes the window through posted events, well within this.
+constexpr int ResizeWouldComeWithinMs = 50;
 
 QScreen *Screen(const QString &name)
 {
@@ -115,7 +117,7 @@ void TestLogicalSize::sizeGivenAtTheMoveStands()
     // Told to Qt only with the move itself.
     native->setGeometry(QRect(native->geometry().topLeft(), deviceSize));
     MoveTo("R");
-    QTest::qWait(50);
+    QTest::qWait(ResizeWouldComeWithinMs); // nothing is to change: no signal to wait for
     QCOMPARE(window->size(), size);
     QCOMPARE(DeviceSize(), deviceSize);
 }

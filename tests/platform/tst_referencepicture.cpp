@@ -30,8 +30,6 @@ class TestReferencePicture : public QObject
 namespace {
 
 const QSize Size(237, 121);
-const QList<QPointF> LetterCentres = {{37, 40},  {58, 60},  {79, 85},  {97, 58}, {114, 42},
-                                      {136, 62}, {153, 83}, {175, 59}, {191, 42}};
 
 // The darkest grey level within three pixels (at ratio 1) of a letter's centre.
 int DarkestNear(const QImage &picture, QPointF centre, qreal ratio)
@@ -109,9 +107,8 @@ void TestReferencePicture::sharpAtEveryRatio()
         blended * ratio > 0.75 * blendedAtOne && blended * ratio < 1.25 * blendedAtOne,
         qPrintable(
             QString("%1 % blended, %2 % at ratio 1").arg(100 * blended).arg(100 * blendedAtOne)));
-    for (QPointF centre : LetterCentres)
-        QVERIFY2(DarkestNear(picture, centre, ratio) < 40,
-                 qPrintable(QString("letter at %1,%2").arg(centre.x()).arg(centre.y())));
+    for (const platform::PictureLetter &letter : platform::ReferenceLetters)
+        QVERIFY2(DarkestNear(picture, letter.centre, ratio) < 40, qPrintable(QString(letter.text)));
 }
 
 void TestReferencePicture::sameAsEver_data()
