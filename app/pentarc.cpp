@@ -1,6 +1,7 @@
 #include "drophold.h"
 #include "exit.h"
 #include "pictures.h"
+#include "translation.h"
 #include "u_pentarc.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     Introduce(application);
+    platform::TranslateForUser(application);
     platform::HoldDropsDuringRuns();
     TForm1 Form1;
     Form1.show();

@@ -1,5 +1,7 @@
 #include "formsupport.h"
 
+#include "translation.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
@@ -18,7 +20,7 @@ namespace {
 // stored line breaks still fit.
 constexpr char FormFace[] = "MS Sans Serif";
 constexpr char StandInFace[] = PENTARC_STAND_IN_FAMILY;
-constexpr char StandInPackage[] = "fonts-liberation on Debian and Ubuntu";
+constexpr char StandInPackage[] = "fonts-liberation";
 
 // Asking for a face that is missing makes Qt search all the system's faces for fallbacks
 // before it takes the substitute; with a desktop's thousands of fonts that search is a fifth
@@ -51,10 +53,13 @@ void TakeAsApplicationFont(const QFont &font)
 {
     QApplication::setFont(font.resolve(QApplication::font()));
     if (font.families().contains(StandInFace) && QFontInfo(font).family() != StandInFace)
-        std::fprintf(stderr,
-                     "pentarc: the font %s is not installed, so the text may not fit its place; "
-                     "install it (%s)\n",
-                     StandInFace, StandInPackage);
+        std::fprintf(
+            stderr, "%s\n",
+            qUtf8Printable(QCoreApplication::translate(
+                               "LoadForm", "pentarc: the font %1 is not installed, so the "
+                                           "text may not fit its place; install it (%2 "
+                                           "on Debian and Ubuntu)")
+                               .arg(QLatin1String(StandInFace), QLatin1String(StandInPackage))));
 }
 
 // A widget's font change reaches the widget after its children, and the form sets each font
@@ -82,6 +87,7 @@ void platform::LoadForm(QWidget &window, const std::function<void()> &setup)
 {
     const StandInFonts standIns(window);
     setup();
+    MirrorForReading(window);
 }
 
 // Set before the first show; a window manager that places windows itself may still move it.
