@@ -5,39 +5,39 @@
     <name>DrawRings</name>
     <message>
         <source>Blue over yellow</source>
-        <translation>الأزرق فوق الأصفر</translation>
+        <translation>أزرق فوق أصفر</translation>
     </message>
     <message>
         <source>Black over yellow</source>
-        <translation>الأسود فوق الأصفر</translation>
+        <translation>أسود فوق أصفر</translation>
     </message>
     <message>
         <source>Black over green</source>
-        <translation>الأسود فوق الأخضر</translation>
+        <translation>أسود فوق أخضر</translation>
     </message>
     <message>
         <source>Red over green</source>
-        <translation>الأحمر فوق الأخضر</translation>
+        <translation>أحمر فوق أخضر</translation>
     </message>
     <message>
         <source>Blue ring</source>
-        <translation>الحلقة الزرقاء</translation>
+        <translation>حلقة زرقاء</translation>
     </message>
     <message>
         <source>Black ring</source>
-        <translation>الحلقة السوداء</translation>
+        <translation>حلقة سوداء</translation>
     </message>
     <message>
         <source>Red ring</source>
-        <translation>الحلقة الحمراء</translation>
+        <translation>حلقة حمراء</translation>
     </message>
     <message>
         <source>Yellow ring</source>
-        <translation>الحلقة الصفراء</translation>
+        <translation>حلقة صفراء</translation>
     </message>
     <message>
         <source>Green ring</source>
-        <translation>الحلقة الخضراء</translation>
+        <translation>حلقة خضراء</translation>
     </message>
     <message>
         <source>%1, %2 of %3</source>

@@ -5,19 +5,19 @@
     <name>DrawRings</name>
     <message>
         <source>Blue over yellow</source>
-        <translation>Blu sopra giallo</translation>
+        <translation>Blu su giallo</translation>
     </message>
     <message>
         <source>Black over yellow</source>
-        <translation>Nero sopra giallo</translation>
+        <translation>Nero su giallo</translation>
     </message>
     <message>
         <source>Black over green</source>
-        <translation>Nero sopra verde</translation>
+        <translation>Nero su verde</translation>
     </message>
     <message>
         <source>Red over green</source>
-        <translation>Rosso sopra verde</translation>
+        <translation>Rosso su verde</translation>
     </message>
     <message>
         <source>Blue ring</source>

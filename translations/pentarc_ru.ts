@@ -5,19 +5,19 @@
     <name>DrawRings</name>
     <message>
         <source>Blue over yellow</source>
-        <translation>Синее над жёлтым</translation>
+        <translation>Синее на жёлтом</translation>
     </message>
     <message>
         <source>Black over yellow</source>
-        <translation>Чёрное над жёлтым</translation>
+        <translation>Чёрное на жёлтом</translation>
     </message>
     <message>
         <source>Black over green</source>
-        <translation>Чёрное над зелёным</translation>
+        <translation>Чёрное на зелёном</translation>
     </message>
     <message>
         <source>Red over green</source>
-        <translation>Красное над зелёным</translation>
+        <translation>Красное на зелёном</translation>
     </message>
     <message>
         <source>Blue ring</source>

@@ -5,19 +5,19 @@
     <name>DrawRings</name>
     <message>
         <source>Blue over yellow</source>
-        <translation>Синє над жовтим</translation>
+        <translation>Синє на жовтому</translation>
     </message>
     <message>
         <source>Black over yellow</source>
-        <translation>Чорне над жовтим</translation>
+        <translation>Чорне на жовтому</translation>
     </message>
     <message>
         <source>Black over green</source>
-        <translation>Чорне над зеленим</translation>
+        <translation>Чорне на зеленому</translation>
     </message>
     <message>
         <source>Red over green</source>
-        <translation>Червоне над зеленим</translation>
+        <translation>Червоне на зеленому</translation>
     </message>
     <message>
         <source>Blue ring</source>
