@@ -113,6 +113,7 @@ class TestTranslations : public QObject
     void languageChosen_data();
     void languageChosen();
     void systemLanguageChosen();
+    void rightToLeftMirrored_data();
     void rightToLeftMirrored();
 
   private:
@@ -121,6 +122,7 @@ class TestTranslations : public QObject
     QStringList englishTexts;
     QStringList englishStates;
     QRect englishPlaces[5];
+    QList<QImage> englishPictures; // the reference picture, and the drawing after a run
 };
 
 const QStringList Languages = QString(PENTARC_LANGUAGES).split(',');
@@ -132,6 +134,8 @@ void TestTranslations::initTestCase()
     TForm1 english;
     englishTexts = Texts(english);
     englishStates = StateTexts(english);
+    for (const char *name : {"Image1", "Image2"})
+        englishPictures << english.findChild<QWidget *>(name)->grab().toImage();
     for (int i = 0; i < 5; ++i)
         englishPlaces[i] = english.findChild<QWidget *>(Controls[i])->geometry();
     QCOMPARE(englishStates.size(), 10);
@@ -278,10 +282,19 @@ void TestTranslations::CheckChosen(const QString &chosen)
     QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Paste") == "&Paste", false);
 }
 
-// In a language written from the right the controls change sides; the pictures stay as drawn.
+void TestTranslations::rightToLeftMirrored_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Arabic") << "ar";
+    QTest::newRow("Hebrew") << "he";
+}
+
+// In a language written from the right the controls change sides; the pictures stay as drawn,
+// the rings blue, black and red from the left.
 void TestTranslations::rightToLeftMirrored()
 {
-    platform::TranslateForUser(*qApp, QLocale("he"));
+    QFETCH(QString, language);
+    platform::TranslateForUser(*qApp, QLocale(language));
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     TForm1 window;
     for (int i = 0; i < 5; ++i) {
@@ -289,6 +302,9 @@ void TestTranslations::rightToLeftMirrored()
         QCOMPARE(place.size(), englishPlaces[i].size());
         QCOMPARE(place.left(), window.width() - 1 - englishPlaces[i].right());
     }
+    StateTexts(window);
+    QCOMPARE(window.findChild<QWidget *>("Image1")->grab().toImage(), englishPictures[0]);
+    QCOMPARE(window.findChild<QWidget *>("Image2")->grab().toImage(), englishPictures[1]);
 }
 
 QTEST_MAIN(TestTranslations)
