@@ -6,20 +6,25 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <optional>
+
 namespace {
 
 // The program's texts, embedded; Qt's own lie where the system or the package keeps Qt's.
 constexpr char OwnFolder[] = ":/i18n";
 
-bool Install(QCoreApplication &application, const QLocale &locale, const QString &name,
-             const QString &folder)
+// Loads the translation `name` for `locale` from `folder` and installs it; the language it is
+// in, or none.
+std::optional<QLocale> Install(QCoreApplication &application, const QLocale &locale,
+                               const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(&application);
-    if (translator->load(locale, name, "_", folder) &&
-        QCoreApplication::installTranslator(translator))
-        return true;
-    delete translator;
-    return false;
+    if (!translator->load(locale, name, "_", folder)) {
+        delete translator;
+        return std::nullopt;
+    }
+    QCoreApplication::installTranslator(translator);
+    return QLocale(translator->language());
 }
 
 } // namespace
@@ -31,16 +36,12 @@ void platform::TranslateForUser(QCoreApplication &application)
 
 void platform::TranslateForUser(QCoreApplication &application, const QLocale &user)
 {
-    auto *own = new QTranslator(&application);
-    if (!own->load(user, "pentarc", "_", OwnFolder)) {
-        delete own;
+    const std::optional<QLocale> language = Install(application, user, "pentarc", OwnFolder);
+    if (!language)
         return;
-    }
-    QCoreApplication::installTranslator(own);
-    const QLocale language(own->language());
-    QLocale::setDefault(language);
-    QGuiApplication::setLayoutDirection(language.textDirection());
-    Install(application, language, "qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QLocale::setDefault(*language);
+    QGuiApplication::setLayoutDirection(language->textDirection());
+    Install(application, *language, "qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 // Each control is placed once, from its place in the form: the form's width minus its right

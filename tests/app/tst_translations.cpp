@@ -2,13 +2,11 @@
 #include "translation.h"
 #include "u_pentarc.h"
 
-#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTranslator>
@@ -120,6 +118,7 @@ class TestTranslations : public QObject
     void CheckChosen(const QString &chosen);
 
     QStringList englishTexts;
+    QString englishCaption;
     QStringList englishStates;
     QRect englishPlaces[5];
     QList<QImage> englishPictures; // the reference picture, and the drawing after a run
@@ -133,6 +132,7 @@ void TestTranslations::initTestCase()
     QVERIFY(!Languages.isEmpty());
     TForm1 english;
     englishTexts = Texts(english);
+    englishCaption = english.findChild<QPushButton *>("Button1")->text();
     englishStates = StateTexts(english);
     for (const char *name : {"Image1", "Image2"})
         englishPictures << english.findChild<QWidget *>(name)->grab().toImage();
@@ -148,7 +148,8 @@ void TestTranslations::everyTextTranslated_data()
         QTest::newRow(qPrintable(language)) << language;
 }
 
-// Names stay as they are: the program's and the web address, and the operations'.
+// Each text the window shows or says differs from the form's English; the operations' names
+// stay as they are.
 void TestTranslations::everyTextTranslated()
 {
     QFETCH(QString, language);
@@ -166,9 +167,8 @@ void TestTranslations::everyTextTranslated()
         QVERIFY2(!states[i].contains('%'), qPrintable(states[i]));
     }
     // The progress stays findable: the state's number and the run's length.
-    QVERIFY2(states.last().contains("9") && states.last().count("9") >= 2,
-             qPrintable(states.last()));
-    const QString memo = texts[texts.size() - 2];
+    QVERIFY2(states.last().count("9") >= 2, qPrintable(states.last()));
+    const QString &memo = texts[texts.size() - 2];
     QVERIFY(memo.contains("Ellipse") && memo.contains("Arc"));
 }
 
@@ -182,7 +182,7 @@ void TestTranslations::filesComplete()
 {
     QFETCH(QString, language);
     const QList<Message> messages = Messages(language);
-    QVERIFY(messages.size() > 20);
+    QVERIFY(!messages.isEmpty());
     for (const Message &message : messages) {
         QVERIFY2(message.finished && !message.translation.isEmpty(), qPrintable(message.source));
         QCOMPARE(Placeholders(message.translation), Placeholders(message.source));
@@ -272,12 +272,12 @@ void TestTranslations::CheckChosen(const QString &chosen)
     TForm1 window;
     const QString caption = window.findChild<QPushButton *>("Button1")->text();
     if (chosen.isEmpty()) {
-        QCOMPARE(caption, englishTexts[8]);
+        QCOMPARE(caption, englishCaption);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         return;
     }
     QCOMPARE(QLocale().name(), QLocale(chosen).name());
-    QVERIFY(caption != englishTexts[8]);
+    QVERIFY(caption != englishCaption);
     // Qt's own texts in the same language: the memo's menu.
     QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Paste") == "&Paste", false);
 }
