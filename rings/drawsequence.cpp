@@ -32,26 +32,14 @@ struct CrossingArc
 // The 45-degree pieces of the upper rings that go back on top of a lower ring, one crossing of
 // each pair. The arcs run counterclockwise from the ray through start to the ray through end.
 constexpr CrossingArc CrossingArcs[] = {
-    {0,
-     {1, 1},
-     {1, 0},
-     true,
-     QT_TRANSLATE_NOOP("DrawRings", "Blue over yellow")}, // 315 to 360, at blue's rightmost point
-    {1,
-     {-1, 1},
-     {0, 1},
-     true,
-     QT_TRANSLATE_NOOP("DrawRings", "Black over yellow")}, // 225 to 270, lower left of black
-    {1,
-     {1, 1},
-     {1, 0},
-     true,
-     QT_TRANSLATE_NOOP("DrawRings", "Black over green")}, // 315 to 360, at black's rightmost point
-    {2,
-     {-1, 1},
-     {0, 1},
-     false,
-     QT_TRANSLATE_NOOP("DrawRings", "Red over green")}, // 225 to 270, lower left of red
+    // 315 to 360, at blue's rightmost point
+    {0, {1, 1}, {1, 0}, true, QT_TRANSLATE_NOOP("DrawRings", "Blue over yellow")},
+    // 225 to 270, lower left of black
+    {1, {-1, 1}, {0, 1}, true, QT_TRANSLATE_NOOP("DrawRings", "Black over yellow")},
+    // 315 to 360, at black's rightmost point
+    {1, {1, 1}, {1, 0}, true, QT_TRANSLATE_NOOP("DrawRings", "Black over green")},
+    // 225 to 270, lower left of red
+    {2, {-1, 1}, {0, 1}, false, QT_TRANSLATE_NOOP("DrawRings", "Red over green")},
 };
 
 constexpr const char *RingNames[RingCount] = {
