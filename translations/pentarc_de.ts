@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Empty: Draw rings draws five interlaced rings here, one operation a second</source>
-        <translation>Leer: Zeichnen zeichnet hier fünf verschlungene Ringe, eine Operation pro Sekunde</translation>
+        <translation>Leer: Die Schaltfläche Zeichnen zeichnet hier fünf verschlungene Ringe, eine Operation pro Sekunde</translation>
     </message>
     <message>
         <source>Draw rings</source>
@@ -132,7 +132,7 @@ Dieses Programm erkundet, wie man etwas zeichnen kann, das dem Logo der Olympisc
 
 Die Kreise werden mit der Operation Ellipse auf die Zeichenfläche eines Bildes gezeichnet; Größen und Mittelpunkte sind nach Augenmaß gewählt. Zuerst kommen die drei oberen Kreise, dann die zwei unteren, sodass die unteren Ringe auf den oberen zu liegen scheinen. Dann werden kleine Stücke der oberen Ringe mit der Operation Arc neu gezeichnet, sodass diese an den richtigen Stellen über die unteren Ringe zu laufen scheinen.
 
-Nach jeder Operation hält das Programm eine Sekunde inne, damit man ihre Reihenfolge sieht.</translation>
+Nach jeder Operation hält das Programm eine Sekunde inne, damit man die Reihenfolge sieht.</translation>
     </message>
 </context>
 </TS>

@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Empty: Draw rings draws five interlaced rings here, one operation a second</source>
-        <translation>Vide&#xa0;: Dessiner trace ici cinq anneaux entrelacés, une opération par seconde</translation>
+        <translation>Vide&#xa0;: le bouton Dessiner trace ici cinq anneaux entrelacés, une opération par seconde</translation>
     </message>
     <message>
         <source>Draw rings</source>

@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Empty: Draw rings draws five interlaced rings here, one operation a second</source>
-        <translation>Vuota: Disegna traccia qui cinque anelli intrecciati, un’operazione al secondo</translation>
+        <translation>Vuota: il pulsante Disegna traccia qui cinque anelli intrecciati, un’operazione al secondo</translation>
     </message>
     <message>
         <source>Draw rings</source>

@@ -132,7 +132,7 @@ Este programa explora maneiras de desenhar algo parecido com o logotipo dos ané
 
 Os círculos são desenhados no canvas de uma imagem com a operação Ellipse; seus tamanhos e centros foram escolhidos a olho. Primeiro vêm os três círculos de cima, depois os dois de baixo, e assim os anéis de baixo parecem ficar por cima dos de cima. Depois, pequenos trechos dos anéis de cima são redesenhados com a operação Arc, para que pareçam passar por cima dos dois anéis de baixo nos lugares certos.
 
-O programa pausa por um segundo após cada operação para que se veja a ordem delas.</translation>
+O programa faz uma pausa de um segundo após cada operação para que se veja a ordem delas.</translation>
     </message>
 </context>
 </TS>
