@@ -1,7 +1,9 @@
-#include "drophold.h"
-#include "exit.h"
-#include "pictures.h"
-#include "translation.h"
+#include "buildsettings.h"
+#include "desktop/exit.h"
+#include "desktop/pictures.h"
+#include "desktop/translation.h"
+#include "hold/drophold.h"
+#include "hold/pause.h"
 #include "u_pentarc.h"
 
 #include <QApplication>
@@ -11,8 +13,8 @@ namespace {
 // Who the program is to the desktop: the name and class its windows carry, the desktop entry
 // that launches it (the Wayland app_id), and the icon that entry shows, at the sizes desktops
 // show a window's icon at. A desktop that matches the window to its entry shows the entry's
-// icon from the installed theme; the window's own is for those that do not. (Asking Qt for the
-// theme's icon here would cost 5 ms and 0.8 MB at start-up, to read the theme.)
+// icon from the installed theme; the window's own is for those that do not. The theme's icon is
+// not asked for here: Qt would read the whole theme for it at start-up.
 void Introduce(QApplication &application)
 {
     QApplication::setApplicationName(PENTARC_NAME);
@@ -30,7 +32,7 @@ int main(int argc, char *argv[])
     Introduce(application);
     platform::TranslateForUser(application);
     platform::HoldDropsDuringRuns();
-    TForm1 Form1;
+    TForm1 Form1(platform::Sleep);
     Form1.show();
     // With no window manager nothing else makes the window active, and keys would reach no
     // control; under one this changes nothing.

@@ -1,18 +1,24 @@
 #include "u_pentarc.h"
 #include "ui_u_pentarc.h"
 
-#include "accessible.h"
+#include "a11y/accessible.h"
+#include "buildsettings.h"
+#include "desktop/formsupport.h"
+#include "desktop/logicalsize.h"
+#include "desktop/webaddress.h"
 #include "drawsequence.h"
-#include "formsupport.h"
-#include "inputhold.h"
-#include "logicalsize.h"
-#include "pause.h"
-#include "webaddress.h"
+#include "hold/inputhold.h"
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
+#include <utility>
+
+TForm1::TForm1(SleepFunction sleep, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), pause(std::move(sleep))
 {
     platform::SeenAs<TForm1, platform::FrameAccessible>();
     platform::LoadForm(*this, [this] { ui->setupUi(this); });
+    // The form shows the credit; the address it opens is the build's.
+    ui->StaticText1->setAddress(QUrl(QString::fromUtf8(PENTARC_ADDRESS)));
+    ui->StaticText1->SetPressTurn(platform::AfterRun);
     platform::CentreOnScreen(*this);
     platform::KeepLogicalSize(*this);
 }
@@ -23,7 +29,7 @@ TForm1::~TForm1() = default;
 // The drawing area keeps the drawing, to draw it again on a screen of another scale.
 void TForm1::Button1Click()
 {
-    platform::RunHoldingInput(*this, [this] { ui->Image2->Draw(DrawRings, platform::Sleep); });
+    platform::RunHoldingInput(*this, [this] { ui->Image2->Draw(DrawRings, pause); });
 }
 
 // Clicks wait for a run as input; an assistive-technology press of the line waits too.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawsequence.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -9,13 +11,13 @@ class TForm1;
 }
 
 // The main window. Everything it shows, and how its controls are wired to the two handlers,
-// comes from its form.
+// comes from its form. A run pauses with `sleep`.
 class TForm1 : public QWidget
 {
     Q_OBJECT
 
   public:
-    explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(SleepFunction sleep, QWidget *parent = nullptr);
     ~TForm1() override;
     Q_DISABLE_COPY_MOVE(TForm1)
 
@@ -25,4 +27,5 @@ class TForm1 : public QWidget
 
   private:
     std::unique_ptr<Ui::TForm1> ui;
+    SleepFunction pause;
 };

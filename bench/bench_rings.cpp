@@ -3,7 +3,7 @@
 // Run: build/.../bench/bench_rings
 
 #include "drawsequence.h"
-#include "pictureholder.h"
+#include "widgets/pictureholder.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 // Sans in for it, the plain way; like Pentarc it reads its picture without asking every image
 // plugin about the format, and takes the window's font as the application's.
 
-#include "memotext.h"
+#include "formgeometry.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -24,18 +24,18 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle("Direct");
     window.setFont(font);
-    window.resize(559, 390);
+    window.resize(form::Form1Geometry.size());
     QLabel picture(&window);
-    picture.setGeometry(280, 16, 237, 121);
+    picture.setGeometry(form::Image1Geometry);
     QImageReader reader(":/reference.png", "png");
     reader.setAutoDetectImageFormat(false);
     picture.setPixmap(QPixmap::fromImage(reader.read()));
     QWidget area(&window);
-    area.setGeometry(288, 216, 249, 121);
-    QPushButton button("Draw rings", &window);
-    button.setGeometry(344, 160, 75, 25);
-    QLabel link(QString::fromUtf8(Credit), &window);
-    link.setGeometry(0, 370, 559, 20);
+    area.setGeometry(form::Image2Geometry);
+    QPushButton button(form::Button1Text, &window);
+    button.setGeometry(form::Button1Geometry);
+    QLabel link(QString::fromUtf8(form::StaticText1Text), &window);
+    link.setGeometry(form::StaticText1Geometry);
     link.setAlignment(Qt::AlignCenter);
     QFont linkFont("MS Sans Serif", 10);
     linkFont.setUnderline(true);
@@ -45,14 +45,14 @@ int main(int argc, char *argv[])
     link.setPalette(linkPalette);
     link.setCursor(Qt::PointingHandCursor);
     QPlainTextEdit memo(&window);
-    memo.setGeometry(16, 16, 233, 321);
+    memo.setGeometry(form::Memo1Geometry);
     QPalette memoPalette = memo.palette();
     memoPalette.setColor(QPalette::Base, QColor(255, 255, 221));
     memoPalette.setColor(QPalette::Text, Qt::black);
     memo.setPalette(memoPalette);
     memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo.setPlainText(MemoText);
+    memo.setPlainText(form::Memo1Text);
     window.show();
     return application.exec();
 }

@@ -16,50 +16,19 @@ function(pentarc_check_source_date_epoch value)
 endfunction()
 
 # pentarc_changelog_epoch(OUT FILE): OUT is the time of the newest entry of the Debian
-# changelog FILE, from its trailer line (" -- Name <address>  Tue, 22 Dec 2026 12:00:00 +0000").
+# changelog FILE, as dpkg reads it.
 function(pentarc_changelog_epoch out file)
-    file(STRINGS "${file}" trailers REGEX "^ -- ")
-    if(NOT trailers)
-        message(FATAL_ERROR "${file} has no entry with a trailer line to take the date from")
+    find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog)
+    if(NOT DPKG_PARSECHANGELOG)
+        message(FATAL_ERROR "Without git the build takes its time from ${file}, which needs "
+            "dpkg-parsechangelog (package dpkg-dev): install it, or set SOURCE_DATE_EPOCH")
     endif()
-    list(GET trailers 0 trailer)
-    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-    if(NOT trailer MATCHES
-       ">  [A-Z][a-z][a-z], +([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) ([-+])([0-9][0-9])([0-9][0-9])$")
-        message(FATAL_ERROR "${file}: the newest entry's trailer line has no date as Debian "
-            "writes it (\"Tue, 22 Dec 2026 12:00:00 +0000\"): \"${trailer}\"")
+    execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${file} -STimestamp
+        OUTPUT_VARIABLE epoch ERROR_VARIABLE error OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT epoch MATCHES "^[0-9]+$")
+        string(STRIP "${error}" error)
+        message(FATAL_ERROR "${file} gives no date for the build to take: ${error}")
     endif()
-    set(day ${CMAKE_MATCH_1})
-    set(month_name ${CMAKE_MATCH_2})
-    set(year ${CMAKE_MATCH_3})
-    set(hours ${CMAKE_MATCH_4})
-    set(minutes ${CMAKE_MATCH_5})
-    set(seconds ${CMAKE_MATCH_6})
-    set(zone_sign ${CMAKE_MATCH_7})
-    set(zone_hours ${CMAKE_MATCH_8})
-    set(zone_minutes ${CMAKE_MATCH_9})
-    list(FIND months ${month_name} month)
-    if(month LESS 0)
-        message(FATAL_ERROR "${file}: no month \"${month_name}\" in \"${trailer}\"")
-    endif()
-    # Days since 1970-01-01 of a date in the proleptic Gregorian calendar, counting years
-    # from March so that the leap day comes last.
-    if(month LESS 2)
-        math(EXPR y "${year} - 1")
-        math(EXPR month_from_march "${month} + 10")
-    else()
-        set(y ${year})
-        math(EXPR month_from_march "${month} - 2")
-    endif()
-    math(EXPR era "${y} / 400")
-    math(EXPR year_of_era "${y} - ${era} * 400")
-    math(EXPR day_of_year "(153 * ${month_from_march} + 2) / 5 + ${day} - 1")
-    math(EXPR day_of_era
-         "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
-    math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
-    # The clock time, less the zone's offset from UTC.
-    math(EXPR epoch "${days} * 86400 + ${hours} * 3600 + ${minutes} * 60 + ${seconds}
-                     - ${zone_sign}(${zone_hours} * 3600 + ${zone_minutes} * 60)")
     set(${out} ${epoch} PARENT_SCOPE)
 endfunction()
 

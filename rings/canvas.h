@@ -31,9 +31,10 @@ class DrawingArea
   public:
     virtual ~DrawingArea() = default;
 
-    // The area's size in the pixels its bitmap is drawn in.
-    virtual int Width() const = 0;
-    virtual int Height() const = 0;
+    // The area's size in device pixels, the pixels its bitmap is drawn in; on a scaled screen
+    // larger than its size in the window's own pixels.
+    virtual int DeviceWidth() const = 0;
+    virtual int DeviceHeight() const = 0;
     // The canvas of the area's bitmap; the first call gives the area a bitmap of its size.
     virtual Canvas &GetCanvas() = 0;
     virtual void SetBitmapSize(int width, int height) = 0;

@@ -104,8 +104,8 @@ void ShowAndPause(DrawingArea &area, const SleepFunction &sleep)
 void DrawRings(DrawingArea &area, const SleepFunction &sleep)
 {
     Canvas &canvas = area.GetCanvas();
-    const int width = area.Width();
-    const int height = area.Height();
+    const int width = area.DeviceWidth();
+    const int height = area.DeviceHeight();
     area.SetBitmapSize(width, height);
     ClearWithFrame(canvas, width, height);
 

@@ -6,16 +6,16 @@
 // A colour as 0x00BBGGRR: red in the low byte.
 using TColor = std::uint32_t;
 
-constexpr TColor RGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+constexpr TColor Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
     return TColor(red) | TColor(green) << 8 | TColor(blue) << 16;
 }
 
-constexpr TColor clBlack = RGB(0, 0, 0);
-constexpr TColor clWhite = RGB(255, 255, 255);
-constexpr TColor clBlue = RGB(0, 0, 255);
-constexpr TColor clRed = RGB(255, 0, 0);
-constexpr TColor clGreen = RGB(0, 128, 0);
+constexpr TColor clBlack = Rgb(0, 0, 0);
+constexpr TColor clWhite = Rgb(255, 255, 255);
+constexpr TColor clBlue = Rgb(0, 0, 255);
+constexpr TColor clRed = Rgb(255, 0, 0);
+constexpr TColor clGreen = Rgb(0, 128, 0);
 
 // A pixel position; y grows downwards.
 struct TPoint
@@ -29,7 +29,7 @@ constexpr int RingCount = 5;
 
 // Ring colours in drawing order: upper left, middle, right, then lower left, right.
 // Ring 4 is a golden yellow, not the pure yellow of the palette.
-constexpr std::array<TColor, RingCount> RingColors = {clBlue, clBlack, clRed, RGB(242, 196, 0),
+constexpr std::array<TColor, RingCount> RingColors = {clBlue, clBlack, clRed, Rgb(242, 196, 0),
                                                       clGreen};
 
 // Rings and crossing arcs are stroked 7 pixels wide, the surface's frame 1 pixel wide,

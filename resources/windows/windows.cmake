@@ -21,12 +21,12 @@ add_custom_command(OUTPUT ${PENTARC_ICO}
 add_custom_target(windows_icon DEPENDS ${PENTARC_ICO})
 
 set(PENTARC_VENDOR "The Pentarc developers")
-# The credit line's copyright, without its web address.
-string(REGEX REPLACE " · .*" "" PENTARC_COPYRIGHT "${PENTARC_CREDIT}")
+set(PENTARC_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/pentarc.manifest)
+configure_file(windows/pentarc.manifest.in ${PENTARC_MANIFEST} @ONLY)
 configure_file(windows/pentarc.rc.in ${CMAKE_CURRENT_BINARY_DIR}/pentarc.rc @ONLY)
 target_sources(pentarc PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/pentarc.rc)
 set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/pentarc.rc APPEND PROPERTY OBJECT_DEPENDS
-    ${PENTARC_ICO})
+    "${PENTARC_ICO};${PENTARC_MANIFEST}")
 add_dependencies(pentarc windows_icon)
 
 # The folder's layout: the program with its DLLs, the plugins in the folders Qt looks in
@@ -53,9 +53,13 @@ install(CODE "
     set(PENTARC_RUNTIME_DIRECTORIES ${qt_bin} ${gcc_lib} ${mingw_root}/lib)
     set(PENTARC_OBJDUMP ${PENTARC_OBJDUMP})
     set(PENTARC_STRIP ${PENTARC_STRIP})
+    set(PENTARC_SOURCE_DATE_EPOCH ${PENTARC_SOURCE_DATE_EPOCH})
     include(${CMAKE_CURRENT_SOURCE_DIR}/windows/runtime.cmake)")
+include(windows/licenses.cmake)
 
 set(CPACK_GENERATOR ZIP NSIS)
+# The installer's script lines below hold quotes, which cpack is to read as written here.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME pentarc)
 set(CPACK_PACKAGE_VENDOR "${PENTARC_VENDOR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Watch five interlaced rings being drawn one step at a time")
@@ -68,7 +72,25 @@ set(CPACK_STRIP_FILES ON)
 # A 64-bit installer, as the program is: it needs no 32-bit support, which Windows may lack
 # (as Debian's 64-bit Wine does).
 # No file times in it either: NSIS would store those of the files CPack writes as it packs.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode\n  SetDateSave off")
+# Its own version information, which Explorer shows under its properties, and the build's time
+# as its time stamp, and its uninstaller's.
+set(version ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
+string(JOIN "\n  " CPACK_NSIS_DEFINES
+    "Target amd64-unicode"
+    "SetDateSave off"
+    "!include FileFunc.nsh"
+    "VIProductVersion ${version}.0"
+    "VIFileVersion ${version}.0"
+    "VIAddVersionKey ProductName \"${PROJECT_NAME}\""
+    "VIAddVersionKey ProductVersion \"${PROJECT_VERSION}\""
+    "VIAddVersionKey FileVersion \"${PROJECT_VERSION}\""
+    "VIAddVersionKey FileDescription \"${PROJECT_NAME} ${PROJECT_VERSION} Setup\""
+    "VIAddVersionKey CompanyName \"${PENTARC_VENDOR}\""
+    "VIAddVersionKey LegalCopyright \"${PENTARC_COPYRIGHT}\""
+    "VIAddVersionKey OriginalFilename \"${CPACK_PACKAGE_FILE_NAME}-setup.exe\""
+    "!packhdr pentarc-header.tmp '\"${Python3_EXECUTABLE}\" \"${CMAKE_CURRENT_SOURCE_DIR}/windows/pe-time-stamp.py\" pentarc-header.tmp'")
+# Drawn sharp at any DPI, as the program is.
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DISPLAY_NAME Pentarc)
@@ -78,6 +100,23 @@ set(CPACK_NSIS_MUI_ICON ${PENTARC_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${PENTARC_ICO})
 set(CPACK_NSIS_URL_INFO_ABOUT "${PENTARC_ADDRESS}")
 set(CPACK_NSIS_CONTACT "pentarc@example.org")
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN pentarc.exe)
+# An older version is removed, by its own uninstaller, before a newer one is installed: one
+# entry among the installed programs, and none of the older files left.
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The entry as Windows documents it: the flags as numbers, the size in KiB, the folder. The
+# uninstaller removes the publisher's key too once no program of its is left in it.
+set(uninstall_key "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Pentarc")
+set(vendor_key "Software\\${PENTARC_VENDOR}")
+string(JOIN "\n  " CPACK_NSIS_EXTRA_INSTALL_COMMANDS
+    "WriteRegDWORD SHCTX \"${uninstall_key}\" NoModify 1"
+    "WriteRegDWORD SHCTX \"${uninstall_key}\" NoRepair 1"
+    "WriteRegStr SHCTX \"${uninstall_key}\" InstallLocation \"$INSTDIR\""
+    "\${GetSize} \"$INSTDIR\" \"/S=0K\" $0 $1 $2"
+    "WriteRegDWORD SHCTX \"${uninstall_key}\" EstimatedSize $0")
+string(JOIN "\n  " CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+    "DeleteRegKey SHCTX \"${vendor_key}\\Pentarc\""
+    "DeleteRegKey /ifempty SHCTX \"${vendor_key}\"")
 configure_file(windows/cpack-project.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/cpack-project.cmake
     @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack-project.cmake)

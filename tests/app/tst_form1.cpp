@@ -1,13 +1,13 @@
 #include "buildsettings.h"
-#include "contrast.h"
 #include "crossings.h"
-#include "formsupport.h"
+#include "desktop/formsupport.h"
 #include "heard.h"
-#include "pictureholder.h"
 #include "queuedinput.h"
 #include "recordingpause.h"
-#include "referencepicture.h"
 #include "u_pentarc.h"
+#include "widgets/contrast.h"
+#include "widgets/pictureholder.h"
+#include "widgets/referencepicture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -134,7 +134,7 @@ void TestForm1::init()
     recordingpause::Calls().clear();
     recordingpause::Hook() = nullptr;
     catcher.requests.clear();
-    window = std::make_unique<TForm1>();
+    window = std::make_unique<TForm1>(recordingpause::Sleep);
 }
 
 void TestForm1::cleanup()
@@ -277,7 +277,7 @@ void TestForm1::linkReadableInAnyTheme()
     theme.setColor(QPalette::Window, background);
     theme.setColor(QPalette::Link, link);
     QApplication::setPalette(theme);
-    window = std::make_unique<TForm1>();
+    window = std::make_unique<TForm1>(recordingpause::Sleep);
     Show();
     auto *line = Control<QLabel>("StaticText1");
     const QColor shown = line->palette().color(line->foregroundRole());
@@ -330,7 +330,8 @@ void TestForm1::controlSettings()
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor); // back to normal off the line
     QCOMPARE(link->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(link->text(), QString::fromUtf8(PENTARC_CREDIT));
+    // The form's credit names what the build gives the packages, and the address it opens.
+    QCOMPARE(link->text(), QString::fromUtf8(PENTARC_COPYRIGHT " · " PENTARC_ADDRESS));
 
     auto *memo = Control<QPlainTextEdit>("Memo1");
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -568,7 +569,11 @@ void TestForm1::memoEditsStayInTheMemo()
     QTest::keyClicks(memo, "xyz");
     QVERIFY(memo->toPlainText().contains("xyz"));
     QVERIFY(Control<PictureHolder>("Image2")->Bitmap().isNull());
-    QCOMPARE(TForm1().findChild<QPlainTextEdit *>("Memo1")->toPlainText().contains("xyz"), false);
+    QCOMPARE(TForm1(recordingpause::Sleep)
+                 .findChild<QPlainTextEdit *>("Memo1")
+                 ->toPlainText()
+                 .contains("xyz"),
+             false);
 }
 
 namespace {

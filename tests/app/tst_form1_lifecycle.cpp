@@ -1,6 +1,7 @@
 // The window with its real one-second pauses: what a run does to closing and to the input
 // made during it. Run one case a process: after a close the application has quit.
 
+#include "hold/pause.h"
 #include "queuedinput.h"
 #include "u_pentarc.h"
 
@@ -32,7 +33,7 @@ class TestForm1Lifecycle : public QObject
 
 void TestForm1Lifecycle::init()
 {
-    window = std::make_unique<TForm1>();
+    window = std::make_unique<TForm1>(platform::Sleep);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }

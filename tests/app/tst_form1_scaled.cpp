@@ -1,6 +1,7 @@
-#include "pictureholder.h"
-#include "referencepicture.h"
+#include "recordingpause.h"
 #include "u_pentarc.h"
+#include "widgets/pictureholder.h"
+#include "widgets/referencepicture.h"
 
 #include <QTest>
 
@@ -26,7 +27,7 @@ void TestForm1Scaled::initTestCase()
 {
     factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
     QVERIFY(factor > 1);
-    window = std::make_unique<TForm1>();
+    window = std::make_unique<TForm1>(recordingpause::Sleep);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QCOMPARE(window->devicePixelRatioF(), factor);

@@ -1,5 +1,6 @@
+#include "desktop/translation.h"
 #include "heard.h"
-#include "translation.h"
+#include "recordingpause.h"
 #include "u_pentarc.h"
 
 #include <QFile>
@@ -130,7 +131,7 @@ const char *const Controls[] = {"Image1", "Image2", "Button1", "Memo1", "StaticT
 void TestTranslations::initTestCase()
 {
     QVERIFY(!Languages.isEmpty());
-    TForm1 english;
+    TForm1 english(recordingpause::Sleep);
     englishTexts = Texts(english);
     englishCaption = english.findChild<QPushButton *>("Button1")->text();
     englishStates = StateTexts(english);
@@ -155,7 +156,7 @@ void TestTranslations::everyTextTranslated()
     QFETCH(QString, language);
     platform::TranslateForUser(*qApp, QLocale(language));
     QCOMPARE(QLocale().name(), QLocale(language).name());
-    TForm1 window;
+    TForm1 window(recordingpause::Sleep);
     const QStringList texts = Texts(window);
     for (int i = 0; i < texts.size(); ++i)
         QVERIFY2(texts[i] != englishTexts[i] || englishTexts[i].isEmpty(),
@@ -203,7 +204,7 @@ void TestTranslations::textsFit()
     QFETCH(QString, language);
     if (!language.isEmpty())
         platform::TranslateForUser(*qApp, QLocale(language));
-    TForm1 window;
+    TForm1 window(recordingpause::Sleep);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -269,7 +270,7 @@ void TestTranslations::systemLanguageChosen()
 
 void TestTranslations::CheckChosen(const QString &chosen)
 {
-    TForm1 window;
+    TForm1 window(recordingpause::Sleep);
     const QString caption = window.findChild<QPushButton *>("Button1")->text();
     if (chosen.isEmpty()) {
         QCOMPARE(caption, englishCaption);
@@ -296,7 +297,7 @@ void TestTranslations::rightToLeftMirrored()
     QFETCH(QString, language);
     platform::TranslateForUser(*qApp, QLocale(language));
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
-    TForm1 window;
+    TForm1 window(recordingpause::Sleep);
     for (int i = 0; i < 5; ++i) {
         const QRect place = window.findChild<QWidget *>(Controls[i])->geometry();
         QCOMPARE(place.size(), englishPlaces[i].size());

@@ -95,6 +95,47 @@ def check_area_description(app, button):
     assert "Finished" in area.description, area.description
 
 
+def read_opened(opened_file):
+    try:
+        with open(opened_file) as f:
+            return f.read().split()
+    except FileNotFoundError:
+        return []
+
+
+def opened_soon(opened_file, count):
+    """What was opened once `count` addresses have been, or 10 s have passed, and half a
+    second more for one opened too many."""
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline and len(read_opened(opened_file)) < count:
+        time.sleep(0.1)
+    time.sleep(0.5)
+    return read_opened(opened_file)
+
+
+def check_gestures(link, opened_file):
+    """The credit line opens its address once for each gesture: a double click once, two
+    clicks 1.5 s apart twice, and a screen reader's click, a synthesized click and the press
+    action within 100 ms, once."""
+    x, y, width, height = link.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = x + width // 2, y + height // 2
+    gestures = [
+        ("a double click", 1, lambda: pyatspi.Registry.generateMouseEvent(x, y, "b1d")),
+        ("two clicks 1.5 s apart", 2, lambda: (
+            pyatspi.Registry.generateMouseEvent(x, y, "b1c"), time.sleep(1.5),
+            pyatspi.Registry.generateMouseEvent(x, y, "b1c"))),
+        ("a click and the press action", 1, lambda: (
+            pyatspi.Registry.generateMouseEvent(x, y, "b1c"), time.sleep(0.05),
+            link.queryAction().doAction(0))),
+    ]
+    for name, opens, gesture in gestures:
+        time.sleep(1)  # apart from the gesture before
+        before = len(read_opened(opened_file))
+        gesture()
+        opened = opened_soon(opened_file, before + opens)
+        assert len(opened) - before == opens, f"{name}: opened {len(opened) - before} times"
+
+
 def main():
     opened_file, address = sys.argv[1], sys.argv[2]
     app = find_application("Pentarc")
@@ -119,22 +160,10 @@ def main():
     names = action_names(link)
     assert names, "the link has no action"
     link.queryAction().doAction(0)
-
-    deadline = time.monotonic() + 10
-    opened = []
-    while time.monotonic() < deadline and not opened:
-        try:
-            with open(opened_file) as f:
-                opened = f.read().split()
-        except FileNotFoundError:
-            pass
-        time.sleep(0.1)
-    time.sleep(0.5)
-    with open(opened_file) as f:
-        opened = f.read().split()
-    assert opened == [address], opened
+    assert opened_soon(opened_file, 1) == [address], read_opened(opened_file)
+    check_gestures(link, opened_file)
     print("atspi: the tree names every control, the drawing area says what it shows, and the",
-          "link's action opened", address)
+          "link's action opened", address, "once for each gesture")
 
 
 main()

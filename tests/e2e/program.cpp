@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include "buildsettings.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -20,11 +22,24 @@ bool Program::Launch(const QProcessEnvironment &environment, const QStringList &
 
 namespace {
 
-bool WaitFor(const char *what, const std::function<bool()> &seen, int withinMs)
+// Waits until `seen`, at the most `withinMs`, or until the program ends; false with a warning
+// that says what it waited for in vain, and why.
+bool WaitFor(const QProcess &process, const char *what, const std::function<bool()> &seen,
+             int withinMs)
 {
-    if (QTest::qWaitFor(seen, withinMs))
+    bool found = false;
+    const bool foundOrEnded = QTest::qWaitFor(
+        [&] {
+            found = seen();
+            return found || process.state() == QProcess::NotRunning;
+        },
+        withinMs);
+    if (found)
         return true;
-    qWarning("not seen within %d ms: %s", withinMs, what);
+    if (foundOrEnded)
+        qWarning("ended with exit code %d before it showed %s", process.exitCode(), what);
+    else
+        qWarning("not seen within %d ms: %s", withinMs, what);
     return false;
 }
 
@@ -35,9 +50,9 @@ bool Program::Start(const QProcessEnvironment &environment, screenprobe::Probe &
 {
     return Launch(environment, arguments) &&
            WaitFor(
-               "the window", [&] { return probe.FindWindow(); }, findWithinMs) &&
+               process, "the window", [&] { return probe.FindWindow(); }, findWithinMs) &&
            WaitFor(
-               "the window painted", [&] { return probe.WindowPainted(); }, 5000);
+               process, "the window painted", [&] { return probe.WindowPainted(); }, findWithinMs);
 }
 
 bool Program::StartInside(const QProcessEnvironment &environment, screenprobe::Probe &probe,
@@ -45,7 +60,7 @@ bool Program::StartInside(const QProcessEnvironment &environment, screenprobe::P
 {
     return Launch(environment, {}) &&
            WaitFor(
-               "the window inside its compositor's",
+               process, "the window inside its compositor's",
                [&] { return probe.FindWindowInside(outerClass, scale); }, 10000);
 }
 

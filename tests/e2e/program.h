@@ -31,9 +31,12 @@ class Program
 
     QProcess &Process() { return process; }
     // Starts it and waits until the probe finds its window, by its title, painted; true once
-    // it does, false with a warning that says what it waited for in vain.
+    // it does, false with a warning that says what it waited for in vain, as soon as it ends
+    // or `findWithinMs` pass for each. A start that takes a fraction of a second may take
+    // many times that on a loaded machine; only a program that never shows its window takes
+    // the whole bound.
     bool Start(const QProcessEnvironment &environment, screenprobe::Probe &probe,
-               const QStringList &arguments = {}, int findWithinMs = 10000);
+               const QStringList &arguments = {}, int findWithinMs = 30000);
     // The same for a window shown inside the top-level window of this X11 class, such as a
     // nested compositor's output, at `scale` device pixels to its pixel.
     bool StartInside(const QProcessEnvironment &environment, screenprobe::Probe &probe,
@@ -94,6 +97,9 @@ QProcessEnvironment WaylandEnvironment(const screenprobe::VirtualDisplay &displa
 // The X11 class of that compositor's output window, which the program's window is inside.
 constexpr char WaylandOutput[] = "Weston Compositor";
 // Qt draws the title bar itself there; its close button sits above the client area's right end.
-const QPoint WaylandCloseButton(547, -15);
+constexpr QPoint WaylandCloseButton(form::Form1Geometry.width() - 12, -15);
+
+// A point inside the memo, below its first line, in the window's client area.
+constexpr QPoint InMemo = form::Memo1Geometry.center();
 
 } // namespace e2e

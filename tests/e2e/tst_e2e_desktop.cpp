@@ -1,10 +1,11 @@
 // The real program on desktops as users have them: under a window manager and with none, on a
 // small screen, without its font, in a dark theme. Each case starts its own X server.
 
-#include "contrast.h"
+#include "buildsettings.h"
 #include "program.h"
 #include "screenprobe.h"
 #include "sharpness.h"
+#include "widgets/contrast.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -76,18 +77,30 @@ void TestDesktop::spaceAtStartWithNoWindowManager()
 
 void TestDesktop::largerThanScreenStaysOnIt_data()
 {
+    QTest::addColumn<QSize>("screen");
     QTest::addColumn<bool>("windowManager");
-    QTest::newRow("no window manager") << false;
-    QTest::newRow("openbox") << true;
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("400x300, no window manager") << QSize(400, 300) << false << "1";
+    QTest::newRow("400x300, openbox") << QSize(400, 300) << true << "1";
+    // 640x400 logical pixels: the window fits, its frame does not.
+    QTest::newRow("1280x800 at ratio 2, openbox") << QSize(1280, 800) << true << "2";
 }
 
+// The frame's top-left corner, and so its title bar, is on the screen, once the window
+// manager has framed the window.
 void TestDesktop::largerThanScreenStaysOnIt()
 {
+    QFETCH(QSize, screen);
     QFETCH(bool, windowManager);
-    Start({400, 300}, windowManager);
-    const QRect frame = probe->FrameGeometry();
-    QVERIFY2(frame.left() >= 0 && frame.top() >= 0,
-             qPrintable(QString("frame at %1,%2").arg(frame.left()).arg(frame.top())));
+    QFETCH(QString, scale);
+    Start(screen, windowManager, {{"QT_SCALE_FACTOR", scale}});
+    QRect frame;
+    const auto onScreen = [&] {
+        frame = probe->FrameGeometry();
+        return frame.left() >= 0 && frame.top() >= 0;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        onScreen(), qPrintable(QString("frame at %1,%2").arg(frame.left()).arg(frame.top())), 5000);
 }
 
 void TestDesktop::missingFontIsNamed()

@@ -12,7 +12,7 @@ using namespace screenprobe;
 
 namespace {
 
-const QPoint InMemo(120, 200);
+using e2e::InMemo;
 
 // What a pass did: the runs it started, the addresses it opened, the memo's text.
 struct Outcome

@@ -32,7 +32,7 @@ class TestPaste : public QObject
 
 namespace {
 
-const QPoint InMemo(120, 200);
+using e2e::InMemo;
 
 void Paste(Probe &probe, const QString &how)
 {

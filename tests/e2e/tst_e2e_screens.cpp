@@ -2,9 +2,9 @@
 // own screen is at 200 % beside an external one at 100 %: the window is moved from one to the
 // other and back, as a user drags it, with no window manager to resize it.
 
+#include "canvas/replay.h"
 #include "drawsequence.h"
 #include "program.h"
-#include "replay.h"
 #include "screenprobe.h"
 #include "sharpness.h"
 
@@ -62,12 +62,12 @@ const QPoint OnLeft(200, 300);
 const QPoint OnRight(1300, 300);
 
 // The window's controls as its form places them.
-const QSize WindowSize(559, 390);
-const QRect Area(288, 216, 249, 121);
-const QRect Picture(280, 16, 237, 121);
-const QRect Button(344, 160, 75, 25);
-const QRect Link(0, 370, 559, 20);
-const QRect Memo(16, 16, 233, 321);
+const QSize WindowSize = form::Form1Geometry.size();
+const QRect Area = form::Image2Geometry;
+const QRect Picture = form::Image1Geometry;
+const QRect Button = form::Button1Geometry;
+const QRect Link = form::StaticText1Geometry;
+const QRect Memo = form::Memo1Geometry;
 
 constexpr unsigned Cream = 0xffffdd;
 

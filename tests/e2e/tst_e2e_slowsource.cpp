@@ -3,6 +3,7 @@
 // owner that is slow to answer costs one wait at most, never a state of a run. The source is
 // tests/e2e/slowsource, which says each time it is asked for its data.
 
+#include "buildsettings.h"
 #include "program.h"
 #include "screenprobe.h"
 
@@ -16,7 +17,7 @@ using e2e::Program;
 
 namespace {
 
-const QPoint InMemo(120, 200); // below the memo's first line: its text's end
+using e2e::InMemo;
 const QPoint SourceCentre(75, 50);
 constexpr int ClipboardTimeoutMs = 5000; // Qt's own, on X11
 

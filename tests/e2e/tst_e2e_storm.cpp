@@ -4,6 +4,7 @@
 // PENTARC_STORM_SEED replays a storm whose seed a failure printed; PENTARC_STORM_SECONDS sets
 // its length (60 by default).
 
+#include "buildsettings.h"
 #include "program.h"
 #include "screenprobe.h"
 
@@ -59,11 +60,22 @@ quint32 Seed()
     return given ? seed : QRandomGenerator::system()->generate();
 }
 
+// A random point of the rectangle from `left`, `top` to `right`, `bottom`, not included.
+// Each value is drawn in a statement of its own, so that a seed gives the same storm whatever
+// order a compiler evaluates arguments in: y first, as g++ does, so that the seeds it printed
+// still replay.
+QPoint RandomPoint(QRandomGenerator &random, int left, int top, int right, int bottom)
+{
+    const int y = random.bounded(top, bottom);
+    const int x = random.bounded(left, right);
+    return {x, y};
+}
+
 // One random thing a user might do, anywhere on the window and a little beyond it; a drop
 // starts from the source's window, whose client area is at `source` on the screen.
 void Act(Probe &probe, QRandomGenerator &random, QPoint source)
 {
-    const QPoint at(random.bounded(-20, 580), random.bounded(-20, 410));
+    const QPoint at = RandomPoint(random, -20, -20, 580, 410);
     const int pick = random.bounded(100);
     if (pick < 23) {
         probe.MovePointer(probe.ClientOrigin() + at);
@@ -75,8 +87,8 @@ void Act(Probe &probe, QRandomGenerator &random, QPoint source)
     } else if (pick < 52) {
         probe.Click(at, 3);
     } else if (pick < 56) {
-        const QPoint inMemo(random.bounded(Memo.left(), Memo.right()),
-                            random.bounded(Memo.top(), Memo.bottom()));
+        const QPoint inMemo =
+            RandomPoint(random, Memo.left(), Memo.top(), Memo.right(), Memo.bottom());
         probe.Click(inMemo, 3);
         QTest::qWait(random.bounded(5, 100));
         probe.PressKeys({MenuKeys[random.bounded(MenuKeys.size())]});
@@ -87,10 +99,24 @@ void Act(Probe &probe, QRandomGenerator &random, QPoint source)
     } else if (pick < 97) {
         probe.PressKeys(Keys[random.bounded(Keys.size())]);
     } else {
-        XResizeWindow(probe.XDisplay(), probe.Window(), unsigned(random.bounded(300, 900)),
-                      unsigned(random.bounded(200, 700)));
+        const QPoint size = RandomPoint(random, 300, 200, 900, 700);
+        XResizeWindow(probe.XDisplay(), probe.Window(), unsigned(size.x()), unsigned(size.y()));
         probe.Flush();
     }
+}
+
+// The window's client area at its first size, and a colour it never shows: a cover of that
+// size in that colour leaves its colour on the screen wherever the window has not painted
+// since the cover went.
+constexpr QSize FirstSize(559, 390);
+constexpr unsigned CoverColour = 0xff00ff;
+
+// Whether the window has painted anew all that the cover hid: none of the cover's colour is
+// left, the button is not the empty screen's black, and the drawing area shows a state.
+bool PaintedAnew(Probe &probe)
+{
+    return !probe.ClientPixels(QRect(QPoint(), FirstSize)).contains(CoverColour) &&
+           probe.WindowPainted() && probe.State() != Unknown;
 }
 
 } // namespace
@@ -134,17 +160,21 @@ void TestStorm::programOutlivesRandomInput()
                  qPrintable(QString("down after %1 steps, seed %2").arg(step).arg(seed)));
     }
 
-    // Calm again at its first size: covered and uncovered, the drawing area is painted anew.
+    // Calm again at its first size: covered and uncovered, the window is painted anew, once
+    // the program has handed on what it held, however long the sanitizers make that.
     probe.PressKeys({"Escape"});
-    XResizeWindow(probe.XDisplay(), probe.Window(), 559, 390);
-    const XWindow cover = probe.MakeCover();
-    XMapRaised(probe.XDisplay(), cover);
+    Display *x = probe.XDisplay();
+    XResizeWindow(x, probe.Window(), unsigned(FirstSize.width()), unsigned(FirstSize.height()));
+    const QPoint origin = probe.ClientOrigin();
+    const XWindow cover = XCreateSimpleWindow(x, DefaultRootWindow(x), origin.x(), origin.y(),
+                                              unsigned(FirstSize.width()),
+                                              unsigned(FirstSize.height()), 0, 0, CoverColour);
+    XMapRaised(x, cover);
     probe.Flush();
     QTest::qWait(300);
-    XDestroyWindow(probe.XDisplay(), cover);
+    XDestroyWindow(x, cover);
     probe.Flush();
-    QTRY_VERIFY2_WITH_TIMEOUT(probe.State() != Unknown, qPrintable(QString::number(seed)), 3000);
-    QVERIFY(probe.WindowPainted());
+    QTRY_VERIFY2_WITH_TIMEOUT(PaintedAnew(probe), qPrintable(QString::number(seed)), 30000);
 
     probe.RequestClose();
     program.ExitsCleanly();

@@ -110,11 +110,10 @@ void TestWayland::closeMidRunEndsAtOnce()
 // carries on and closes cleanly.
 void TestWayland::pasteWithNothingToPaste()
 {
-    const QPoint inMemo(120, 200);
-    probe->Click(inMemo);
+    probe->Click(e2e::InMemo);
     probe->PressKeys({"Control_L", "v"});
     probe->PressKeys({"Shift_L", "Insert"});
-    probe->Click(inMemo, 2);
+    probe->Click(e2e::InMemo, 2);
     QTest::qWait(500);
     QCOMPARE(program.Process().state(), QProcess::Running);
     probe->Click(e2e::WaylandCloseButton);
@@ -126,7 +125,8 @@ void TestWayland::pasteWithNothingToPaste()
 void TestWayland::referencePictureSharpAtScale2()
 {
     QTest::qWait(300);
-    const QList<unsigned> picture = probe->ClientPixels({2 * 280, 2 * 16, 2 * 237, 2 * 121});
+    const QList<unsigned> picture =
+        probe->ClientPixels({form::Image1Geometry.topLeft() * 2, form::Image1Geometry.size() * 2});
     QCOMPARE(picture.first(), 0xffffddU);
     const double blended = sharpness::BlendedShare(picture);
     // Drawn at 2x: 5.1 %; the 1x picture stretched: 19 %.

@@ -33,7 +33,7 @@ class TestWaylandExit : public QObject
 
 namespace {
 
-const QRect Memo(16, 16, 233, 321);
+const QRect Memo = form::Memo1Geometry;
 
 void Copy(Probe &probe)
 {

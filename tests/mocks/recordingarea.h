@@ -14,8 +14,8 @@ class RecordingArea : public DrawingArea, public Canvas
 
     QStringList log;
 
-    int Width() const override { return width; }
-    int Height() const override { return height; }
+    int DeviceWidth() const override { return width; }
+    int DeviceHeight() const override { return height; }
     Canvas &GetCanvas() override { return *this; }
     void SetBitmapSize(int w, int h) override
     {

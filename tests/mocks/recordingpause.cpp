@@ -1,7 +1,5 @@
 #include "recordingpause.h"
 
-#include "pause.h"
-
 std::vector<int> &recordingpause::Calls()
 {
     static std::vector<int> calls;
@@ -14,7 +12,7 @@ std::function<void()> &recordingpause::Hook()
     return hook;
 }
 
-void platform::Sleep(int milliseconds)
+void recordingpause::Sleep(int milliseconds)
 {
     recordingpause::Calls().push_back(milliseconds);
     if (recordingpause::Hook())

@@ -1,4 +1,4 @@
-#include "bitmapcanvas.h"
+#include "canvas/bitmapcanvas.h"
 
 #include <QTest>
 

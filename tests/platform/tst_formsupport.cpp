@@ -1,4 +1,4 @@
-#include "formsupport.h"
+#include "desktop/formsupport.h"
 
 #include <QApplication>
 #include <QFontInfo>

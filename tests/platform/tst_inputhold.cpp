@@ -1,7 +1,8 @@
-#include "inputhold.h"
-#include "pause.h"
+#include "hold/inputhold.h"
+#include "hold/pause.h"
 #include "queuedinput.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,6 +22,7 @@ class TestInputHold : public QObject
     void init();
     void cleanup();
     void clickWaitsForTheRun();
+    void heldInputWaitsAMomentAfterTheRun();
     void keysKeepTheirOrder();
     void clicksKeepTheirPlaces();
     void heldClickStartsRunThatHoldsTheRest();
@@ -80,6 +82,20 @@ void TestInputHold::clickWaitsForTheRun()
     Run([this] { queuedinput::Click(button); });
     QCOMPARE(clicks.count(), 0);
     QTRY_COMPARE(clicks.count(), 1);
+}
+
+// A screen reader takes what the run said last a moment after it ends, and a run that held
+// input starts at once would speak over it.
+void TestInputHold::heldInputWaitsAMomentAfterTheRun()
+{
+    QElapsedTimer sinceRunEnded;
+    qint64 clickedAfterMs = -1;
+    connect(button, &QPushButton::clicked, this, [&] { clickedAfterMs = sinceRunEnded.elapsed(); });
+    Run([this] { queuedinput::Click(button); });
+    sinceRunEnded.start();
+    QTRY_VERIFY(clickedAfterMs >= 0);
+    QVERIFY2(clickedAfterMs >= 150,
+             qPrintable(QString("handed on %1 ms after the run").arg(clickedAfterMs)));
 }
 
 void TestInputHold::keysKeepTheirOrder()

@@ -1,4 +1,4 @@
-#include "logicalsize.h"
+#include "desktop/logicalsize.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "memo.h"
+#include "widgets/memo.h"
 
 #include <QClipboard>
 #include <QDropEvent>

@@ -1,8 +1,8 @@
 #include "drawsequence.h"
 #include "heard.h"
 #include "paintcounter.h"
-#include "pictureholder.h"
 #include "sharpness.h"
+#include "widgets/pictureholder.h"
 
 #include <QTest>
 
@@ -125,8 +125,8 @@ void TestPictureHolder::firstCanvasMakesBitmapOfAreaSize()
 {
     area->GetCanvas();
     QCOMPARE(area->Bitmap().size(), QSize(249, 121));
-    QCOMPARE(area->Width(), 249);
-    QCOMPARE(area->Height(), 121);
+    QCOMPARE(area->DeviceWidth(), 249);
+    QCOMPARE(area->DeviceHeight(), 121);
 }
 
 void TestPictureHolder::canvasAndBitmapAreKept()

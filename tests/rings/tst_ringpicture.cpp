@@ -1,6 +1,6 @@
 #include "crossings.h"
 #include "drawsequence.h"
-#include "pictureholder.h"
+#include "widgets/pictureholder.h"
 
 #include <QApplication>
 #include <QTest>

@@ -25,9 +25,13 @@ bool Shows(unsigned long pixel, TColor color)
 
 int AreaState(const std::function<unsigned long(QPoint)> &at)
 {
-    if (at({1, 60}) != 0xffffff)
-        return at({1, 60}) == at({124, 60}) ? Blank : Unknown;
-    if (at({0, 60}) != 0 || at({248, 60}) != 0)
+    // Along the middle row: the frame's left and right pixels, and the white inside them. Black
+    // is the empty screen's, where the window has not painted: no state.
+    const int middle = AreaSize.height() / 2;
+    const QPoint inside(1, middle);
+    if (at(inside) != 0xffffff)
+        return at(inside) == at({AreaSize.width() / 2, middle}) && at(inside) != 0 ? Blank : Unknown;
+    if (at({0, middle}) != 0 || at({AreaSize.width() - 1, middle}) != 0)
         return Unknown;
 
     const RingLayout layout = ComputeRingLayout(AreaSize.width(), AreaSize.height());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formgeometry.h"
+
 #include <QPoint>
 #include <QSize>
 
@@ -12,11 +14,11 @@ class QImage;
 namespace screenprobe {
 
 constexpr int Blank = -1;   // no bitmap yet: the window's background
-constexpr int Unknown = -2; // not a state of a run (or not on screen)
+constexpr int Unknown = -2; // not a state of a run (or not on screen, or not painted yet)
 constexpr int Finished = 9; // five rings and four arcs
 
 // The drawing area's size at the window's design size, in pixels.
-constexpr QSize AreaSize(249, 121);
+constexpr QSize AreaSize = form::Image2Geometry.size();
 
 // The state shown by an area of AreaSize whose pixel at a point is pixelAt(point), as
 // 0xRRGGBB: Blank, 0 for the cleared area alone, 1 to 5 for that many rings, 6 to 9 for five

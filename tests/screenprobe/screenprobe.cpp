@@ -14,12 +14,16 @@ namespace screenprobe {
 namespace {
 
 // Places in the window's client area, as its form has them.
-const QPoint AreaOrigin(288, 216);
-const QPoint ButtonCentre(344 + 37, 160 + 12);
-const QPoint LinkCentre(279, 380);
+constexpr QPoint Middle(const QRect &r)
+{
+    return r.topLeft() + QPoint(r.width() / 2, r.height() / 2);
+}
+const QPoint AreaOrigin = form::Image2Geometry.topLeft();
+const QPoint ButtonCentre = Middle(form::Button1Geometry);
+const QPoint LinkCentre = Middle(form::StaticText1Geometry);
 // The reference picture's place; its top-left pixel is the memo's cream, and nothing of the
 // window above or left of it is.
-const QPoint PictureOrigin(280, 16);
+const QPoint PictureOrigin = form::Image1Geometry.topLeft();
 constexpr unsigned Cream = 0xffffdd;
 
 // Windows of other programs may go away between listing them and asking about them; such a

@@ -1,6 +1,6 @@
 #include "areastate.h"
 #include "drawsequence.h"
-#include "pictureholder.h"
+#include "widgets/pictureholder.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -86,6 +86,10 @@ void TestAreaState::otherPictures_data()
     QImage background(screenprobe::AreaSize, QImage::Format_RGB32);
     background.fill(QColor(0xef, 0xef, 0xef));
     QTest::newRow("the window's background: blank") << background << QPoint() << screenprobe::Blank;
+    QImage unpainted(screenprobe::AreaSize, QImage::Format_RGB32);
+    unpainted.fill(Qt::black);
+    QTest::newRow("black, not painted yet: no state")
+        << unpainted << QPoint() << screenprobe::Unknown;
     QTest::newRow("cleared and framed, nothing drawn") << Cleared() << QPoint() << 0;
 
     QImage unframed(screenprobe::AreaSize, QImage::Format_RGB32);

@@ -2,16 +2,23 @@
 // program, unpacked into a folder with a space in its name, drawn and read from the screen as
 // on Linux; and the installer, silently into a fresh Wine prefix and out again.
 
+#include "buildsettings.h"
+#include "formgeometry.h"
 #include "program.h"
 #include "screenprobe.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 using namespace screenprobe;
 
@@ -25,6 +32,11 @@ class TestWine : public QObject
     void cleanupTestCase();
     void windowsProgram_data();
     void windowsProgram();
+    void everyFileStrippedAndDated();
+    void installerDescribesItself_data();
+    void installerDescribesItself();
+    void licencesBesideTheProgram_data();
+    void licencesBesideTheProgram();
     void nineStatesASecondApart();
     void clickHeldDuringRunStartsAnotherAfterIt();
     void creditLineOpensThroughTheShell();
@@ -32,6 +44,8 @@ class TestWine : public QObject
     void emptyPasteDoesNothing();
     void closeMidRunEndsAtOnce_data();
     void closeMidRunEndsAtOnce();
+    void textWholeAtEveryDpi_data();
+    void textWholeAtEveryDpi();
     void installerInstallsAndUninstallsSilently();
 
   private:
@@ -41,6 +55,8 @@ class TestWine : public QObject
     bool MakePrefix(const QString &prefix);
     void Start(const QString &prefix, const QStringList &arguments);
     void StartPortable() { Start(zipPrefix, {folder + "/pentarc.exe"}); }
+    bool SetDpi(int dpi);
+    QStringList RegistryMentions(const QString &prefix, const QString &what);
 
     QTemporaryDir work;
     std::unique_ptr<VirtualDisplay> display;
@@ -49,11 +65,12 @@ class TestWine : public QObject
     e2e::StandInOpener opener; // the desktop's, which Wine's shell hands web addresses to
     QString folder;            // the unpacked portable folder
     QString zipPrefix;         // the Wine prefix the portable program runs in
+    int dpi = 96;              // that prefix's
 };
 
 namespace {
 
-const QPoint InMemo(120, 200);
+using e2e::InMemo;
 
 QStringList FilesUnder(const QString &root)
 {
@@ -64,6 +81,30 @@ QStringList FilesUnder(const QString &root)
         files << it.next().mid(root.size());
     files.sort();
     return files;
+}
+
+// What every package carries beside the program: each file's licence and where its source is.
+const QStringList Licences{"licenses/README.txt",
+                           "licenses/Pentarc.txt",
+                           "licenses/Qt/LGPL-3.0-only.txt",
+                           "licenses/Qt/GPL-3.0-only.txt",
+                           "licenses/Qt/debian-copyright.txt",
+                           "licenses/Qt/zlib/LICENSE",
+                           "licenses/Qt/libpng/LICENSE",
+                           "licenses/Qt/pcre2/LICENCE",
+                           "licenses/Qt/harfbuzz-ng/COPYING",
+                           "licenses/Qt/double-conversion/LICENSE",
+                           "licenses/GCC/GPL-3.txt",
+                           "licenses/GCC/RUNTIME-LIBRARY-EXCEPTION.txt",
+                           "licenses/winpthreads/debian-copyright.txt"};
+
+QStringList MissingLicences(const QString &root)
+{
+    QStringList missing;
+    for (const QString &licence : Licences)
+        if (QFileInfo(root + "/" + licence).size() == 0)
+            missing << licence;
+    return missing;
 }
 
 } // namespace
@@ -146,6 +187,7 @@ void TestWine::Start(const QString &prefix, const QStringList &arguments)
 void TestWine::cleanup()
 {
     program.Kill();
+    SetDpi(96);
     QProcess::execute("sh", {"-c", "WINEPREFIX=\"$0\" wineserver -k", zipPrefix});
 }
 
@@ -157,12 +199,36 @@ void TestWine::cleanupTestCase()
 
 namespace {
 
-QString Objdump(const QString &program)
+// The supportedOS identifiers of Windows 7 and of Windows 10 and 11.
+const char Windows7[] = "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}";
+const char Windows10[] = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}";
+
+// objdump's view of a PE file, its times in UTC.
+QString Objdump(const QString &program, const QString &what = "-p")
 {
     QProcess objdump;
-    objdump.start("x86_64-w64-mingw32-objdump", {"-p", program});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TZ", "UTC");
+    objdump.setProcessEnvironment(environment);
+    objdump.start("x86_64-w64-mingw32-objdump", {what, program});
     objdump.waitForFinished(30000);
     return QString::fromLatin1(objdump.readAllStandardOutput());
+}
+
+// What is wrong with a PE file that should be stripped and carry the commit's time; nothing.
+QString StrippedAndDated(const QString &file)
+{
+    const QDateTime built = QDateTime::fromSecsSinceEpoch(PENTARC_SOURCE_DATE_EPOCH, Qt::UTC);
+    const QString stamp = QLocale::c().toString(built, "ddd MMM ") +
+                          QString("%1").arg(built.date().day(), 2) +
+                          QLocale::c().toString(built, " hh:mm:ss yyyy");
+    const QString name = QFileInfo(file).fileName();
+    if (Objdump(file, "-h").contains(".debug"))
+        return name + " has debug sections";
+    if (!Objdump(file).contains(
+            QRegularExpression("Time/Date\\s+" + QRegularExpression::escape(stamp))))
+        return name + " is not dated " + stamp;
+    return {};
 }
 
 // The resource types at the top of the program's resource directory.
@@ -212,6 +278,16 @@ void TestWine::windowsProgram_data()
     QTest::newRow("file version") << "FileVersion" << PENTARC_VERSION;
     QTest::newRow("copyright") << "LegalCopyright"
                                << "Copyright © 2026 The Pentarc developers";
+    QTest::newRow("manifest") << "resource"
+                              << "24"; // RT_MANIFEST
+    QTest::newRow("manifest: as its starter") << "manifest"
+                                              << R"(level="asInvoker")";
+    QTest::newRow("manifest: Windows 7") << "manifest" << Windows7;
+    QTest::newRow("manifest: Windows 10 and 11") << "manifest" << Windows10;
+    QTest::newRow("manifest: per-monitor DPI awareness, as Qt sets it")
+        << "manifest"
+        << "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">"
+           "PerMonitorV2, PerMonitor</dpiAwareness>";
 }
 
 // What Explorer shows of the program: its icon, its version information, and no console.
@@ -226,11 +302,102 @@ void TestWine::windowsProgram()
         QCOMPARE(subsystem.match(Objdump(program)).captured(1).trimmed(), expected);
     } else if (what == "resource") {
         QVERIFY(ResourceTypes(Objdump(program)).contains(expected.toInt()));
+    } else if (what == "manifest") {
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(expected.toUtf8()));
     } else {
         QFile file(program);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(VersionValue(file.readAll(), what), expected);
     }
+}
+
+// Every program and DLL of the folder, the installer and the uninstaller it installs: no debug
+// sections, and the commit's time as its time stamp, as Explorer and a debugger read it.
+void TestWine::everyFileStrippedAndDated()
+{
+    QStringList files{PENTARC_WINDOWS_SETUP};
+    QDirIterator it(folder, {"*.exe", "*.dll"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    QVERIFY(files.size() >= 10);
+    QStringList wrong;
+    for (const QString &file : files)
+        wrong << StrippedAndDated(file);
+    wrong.removeAll(QString());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+}
+
+void TestWine::installerDescribesItself_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("version resource") << "resource"
+                                      << "16";
+    QTest::newRow("product") << "ProductName"
+                             << "Pentarc";
+    QTest::newRow("product version") << "ProductVersion" << PENTARC_VERSION;
+    QTest::newRow("publisher") << "CompanyName"
+                               << "The Pentarc developers";
+    QTest::newRow("copyright") << "LegalCopyright"
+                               << "Copyright © 2026 The Pentarc developers";
+    QTest::newRow("DPI-aware") << "manifest"
+                               << "WindowsSettings\">true</dpiAware>";
+    QTest::newRow("manifest: Windows 10 and 11") << "manifest" << Windows10;
+}
+
+// The installer's Properties → Details in Explorer, and a wizard drawn sharp at high DPI.
+void TestWine::installerDescribesItself()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, expected);
+    if (what == "resource")
+        QVERIFY(ResourceTypes(Objdump(PENTARC_WINDOWS_SETUP)).contains(expected.toInt()));
+    QFile file(PENTARC_WINDOWS_SETUP);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray setup = file.readAll();
+    if (what == "manifest")
+        QVERIFY(setup.contains(expected.toUtf8()));
+    else if (what != "resource")
+        QCOMPARE(VersionValue(setup, what), expected);
+}
+
+void TestWine::licencesBesideTheProgram_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("names");
+    // The notice says, for each file shipped, what it is under and where its source is.
+    for (const char *shipped :
+         {"pentarc.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "qwindows.dll",
+          "qwindowsvistastyle.dll", "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll"})
+        QTest::addRow("the notice names %s", shipped) << "licenses/README.txt" << shipped;
+    QTest::newRow("the notice names Qt's source") << "licenses/README.txt"
+                                                  << "Debian's source package qt6-base 6.4.2";
+    QTest::newRow("the notice names Qt's configure line") << "licenses/README.txt"
+                                                          << "configure -xplatform win32-g++";
+    QTest::newRow("Qt's licence") << "licenses/Qt/LGPL-3.0-only.txt"
+                                  << "GNU LESSER GENERAL PUBLIC LICENSE";
+    QTest::newRow("the GPL it builds on") << "licenses/Qt/GPL-3.0-only.txt"
+                                          << "GNU GENERAL PUBLIC LICENSE";
+    QTest::newRow("the compiler's run-time exception")
+        << "licenses/GCC/RUNTIME-LIBRARY-EXCEPTION.txt"
+        << "GCC RUNTIME LIBRARY EXCEPTION";
+    QTest::newRow("winpthreads") << "licenses/winpthreads/debian-copyright.txt"
+                                 << "winpthreads";
+    QTest::newRow("the program's own") << "licenses/Pentarc.txt"
+                                       << "The Pentarc developers";
+}
+
+// The portable folder can be handed out: its files' licences and notices are in it.
+void TestWine::licencesBesideTheProgram()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, names);
+    QVERIFY2(MissingLicences(folder).isEmpty(), qPrintable(MissingLicences(folder).join(", ")));
+    QFile text(folder + "/" + file);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(text.readAll()).contains(names));
 }
 
 // The portable program finds its Qt and plugins beside it and draws as on Linux: nine states,
@@ -310,6 +477,131 @@ void TestWine::closeMidRunEndsAtOnce()
     });
 }
 
+namespace {
+
+// The memo's lines as the form stores them, blank ones left out.
+int StoredLines()
+{
+    return int(
+        QString::fromUtf8(form::Memo1Text).split('\n').filter(QRegularExpression("\\S")).size());
+}
+
+QRect Scaled(const QRect &rect, double scale)
+{
+    return {int(std::lround(rect.x() * scale)), int(std::lround(rect.y() * scale)),
+            int(std::lround(rect.width() * scale)), int(std::lround(rect.height() * scale))};
+}
+
+bool Ink(unsigned pixel)
+{
+    return (pixel >> 16 & 0xff) < 0x70 && (pixel >> 8 & 0xff) < 0x70 && (pixel & 0xff) < 0x70;
+}
+
+// The smallest rectangle, within `area`, that holds every dark pixel of the window's there.
+QRect InkBox(Probe &probe, const QRect &area)
+{
+    const QList<unsigned> pixels = probe.ClientPixels(area);
+    QRect box;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (Ink(pixels.value(y * area.width() + x)))
+                box |= QRect(area.x() + x, area.y() + y, 1, 1);
+    return box;
+}
+
+// How many bands of text rows, with clear rows between them, the area holds.
+int TextBands(Probe &probe, const QRect &area)
+{
+    const QList<unsigned> pixels = probe.ClientPixels(area);
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < area.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < area.width() && !ink; ++x)
+            ink = Ink(pixels.value(y * area.width() + x));
+        bands += ink && !inBand;
+        inBand = ink;
+    }
+    return bands;
+}
+
+} // namespace
+
+// The registry's keys and values, of the machine and the user, that mention `what`.
+QStringList TestWine::RegistryMentions(const QString &prefix, const QString &what)
+{
+    QStringList mentions;
+    for (const char *root : {R"(HKLM\Software)", R"(HKCU\Software)"}) {
+        const QString file = work.filePath("export.reg");
+        QFile::remove(file);
+        if (!Wine(prefix, {"reg", "export", root, file, "/y"}))
+            return {QString("no export of ") + root};
+        QFile exported(file);
+        if (!exported.open(QIODevice::ReadOnly))
+            return {QString("no export of ") + root};
+        // reg writes UTF-16.
+        const QByteArray bytes = exported.readAll();
+        const QString text = QString::fromUtf16(
+            reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+        for (const QString &line : text.split('\n'))
+            if (line.contains(what, Qt::CaseInsensitive))
+                mentions << line.trimmed();
+    }
+    return mentions;
+}
+
+bool TestWine::SetDpi(int to)
+{
+    if (to == dpi)
+        return true;
+    dpi = to;
+    return Wine(zipPrefix, {"reg", "add", R"(HKCU\Control Panel\Desktop)", "/v", "LogPixels", "/t",
+                            "REG_DWORD", "/d", QString::number(to), "/f"});
+}
+
+void TestWine::textWholeAtEveryDpi_data()
+{
+    QTest::addColumn<int>("dpi");
+    for (int dpi : {96, 120, 144, 192})
+        QTest::addRow("%d DPI", dpi) << dpi;
+}
+
+// Wine's LogPixels, as Windows' display scale: the window grows by it, and its face grows with
+// it, so the button's caption stays whole inside it and the memo keeps its stored lines.
+void TestWine::textWholeAtEveryDpi()
+{
+    QFETCH(int, dpi);
+    QVERIFY(SetDpi(dpi));
+    program.Process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QVERIFY(program.Start(WineEnvironment(zipPrefix), *probe, {folder + "/pentarc.exe"}, 30000));
+    probe->Click(InMemo); // the button's focus frame aside
+    QTest::qWait(1000);
+    const double scale = dpi / 96.0;
+
+    // Clear of the button's frame by its padding on each side: a caption cut by the button
+    // reaches it.
+    const QRect button = Scaled(form::Button1Geometry, scale);
+    const int frame = int(std::lround(4 * scale)), padding = int(std::lround(6 * scale));
+    const QRect caption = InkBox(*probe, button.adjusted(frame, frame, -frame, -frame));
+    QVERIFY2(!caption.isEmpty(), "no caption");
+    const QRect clear = button.adjusted(padding, frame, -padding, -frame);
+    QVERIFY2(clear.contains(caption),
+             qPrintable(QString("caption at %1,%2 %3x%4, in a button at %5,%6 %7x%8")
+                            .arg(caption.x())
+                            .arg(caption.y())
+                            .arg(caption.width())
+                            .arg(caption.height())
+                            .arg(button.x())
+                            .arg(button.y())
+                            .arg(button.width())
+                            .arg(button.height())));
+
+    const QRect memo = Scaled(form::Memo1Geometry, scale).adjusted(frame, frame, -frame, -frame);
+    QCOMPARE(TextBands(*probe, memo), StoredLines());
+    probe->RequestClose();
+    program.ExitsCleanly(10000);
+}
+
 // Into a fresh prefix with /S: the program's files, its Start-menu shortcut that starts it, its
 // entry among the installed programs; then its uninstaller, which leaves the prefix's files as
 // they were before.
@@ -320,15 +612,32 @@ void TestWine::installerInstallsAndUninstallsSilently()
     const QString driveC = prefix + "/drive_c";
     const QStringList before = FilesUnder(driveC);
 
-    QVERIFY2(Wine(prefix, {PENTARC_WINDOWS_SETUP, "/S"}), "the silent install failed");
+    QVERIFY2(RegistryMentions(prefix, "Pentarc").isEmpty(), "Pentarc is in the fresh prefix");
+
+    // Installed twice, as over an older version: the second replaces the first.
+    for (int time = 0; time < 2; ++time)
+        QVERIFY2(Wine(prefix, {PENTARC_WINDOWS_SETUP, "/S"}), "the silent install failed");
     const QString installed = driveC + "/Program Files/Pentarc";
     QVERIFY(QFile::exists(installed + "/pentarc.exe"));
     QVERIFY(QFile::exists(installed + "/platforms/qwindows.dll"));
-    const QString key = R"(HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pentarc)";
-    QString entry;
+    QVERIFY2(StrippedAndDated(installed + "/Uninstall.exe").isEmpty(),
+             qPrintable(StrippedAndDated(installed + "/Uninstall.exe")));
+    QVERIFY2(MissingLicences(installed).isEmpty(),
+             qPrintable("not installed: " + MissingLicences(installed).join(", ")));
+    const QString uninstall = R"(HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall)";
+    const QString key = uninstall + R"(\Pentarc)";
+    QString entry, entries;
     QVERIFY2(Wine(prefix, {"reg", "query", key}, &entry), "not among the installed programs");
-    QVERIFY2(entry.contains("UninstallString"), qPrintable(entry));
-    QVERIFY2(entry.contains("DisplayName") && entry.contains("Pentarc"), qPrintable(entry));
+    QVERIFY(Wine(prefix, {"reg", "query", uninstall}, &entries));
+    QCOMPARE(entries.count("Pentarc"), 1);
+    // As Windows documents the entry: its flags and size as numbers (the size in KiB).
+    for (const char *value :
+         {R"(UninstallString\s+REG_SZ\s+"C:\\Program Files\\Pentarc\\Uninstall.exe")",
+          R"(DisplayName\s+REG_SZ\s+Pentarc)",
+          R"(InstallLocation\s+REG_SZ\s+C:\\Program Files\\Pentarc)",
+          R"(NoModify\s+REG_DWORD\s+0x1\b)", R"(NoRepair\s+REG_DWORD\s+0x1\b)",
+          R"(EstimatedSize\s+REG_DWORD\s+0x[0-9a-f]{4,})"})
+        QVERIFY2(entry.contains(QRegularExpression(value)), qPrintable(value + ("\n" + entry)));
 
     const QStringList shortcuts = FilesUnder(driveC).filter(QRegularExpression("Pentarc\\.lnk$"));
     QCOMPARE(shortcuts.size(), 1);
@@ -350,6 +659,8 @@ void TestWine::installerInstallsAndUninstallsSilently()
         if (!before.contains(file) && !uninstallerCopy.match(file).hasMatch())
             left << file;
     QVERIFY2(left.isEmpty(), qPrintable("left behind: " + left.join(", ")));
+    QVERIFY2(RegistryMentions(prefix, "Pentarc").isEmpty(),
+             qPrintable("left in the registry: " + RegistryMentions(prefix, "Pentarc").join(", ")));
 }
 
 QTEST_GUILESS_MAIN(TestWine)

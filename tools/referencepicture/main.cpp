@@ -3,7 +3,7 @@
 // program to show as they are.
 //   make_reference_picture OUTPUT.png|OUTPUT.rgb32 [RATIO]   (1 unless given)
 
-#include "referencepicture.h"
+#include "widgets/referencepicture.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,0 +1,157 @@
+#include "desktop/formsupport.h"
+
+#include "buildsettings.h"
+#include "desktop/translation.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace {
+
+// The faces that stand in here for the form's, chosen by the build for each system, the first
+// this system has. "MS Sans Serif" is a bitmap face whose sizes do not follow the screen:
+// on Windows its outline twin, Microsoft Sans Serif, made to its metrics, stands in for it, as
+// Windows itself takes it where text must scale; Wine has no Microsoft Sans Serif, and takes
+// its own dialog face, Tahoma, for Windows' (its "MS Shell Dlg"). On Linux, Liberation Sans
+// (Debian's fonts-liberation, installed with the program) has close metrics, so the memo's stored
+// line breaks still fit.
+constexpr char FormFace[] = "MS Sans Serif";
+constexpr std::array StandInFaces{PENTARC_STAND_IN_FAMILIES};
+constexpr char StandInPackage[] = "fonts-liberation";
+
+// A face that is missing is asked for only when no other is there (see below): the last is
+// taken without asking.
+const QString &StandInFace()
+{
+    static const QString face = [] {
+        for (std::size_t i = 0; i + 1 < StandInFaces.size(); ++i)
+            if (QFontDatabase::hasFamily(StandInFaces[i]))
+                return QString(StandInFaces[i]);
+        return QString(StandInFaces.back());
+    }();
+    return face;
+}
+
+// Asking for a face that is missing makes Qt search all the system's faces for fallbacks
+// before it takes the substitute, which is costly on a desktop with many fonts. So each font the
+// form sets is given the stand-in's name as it arrives, before any control lays out text in it.
+class StandInFonts : public QObject
+{
+  public:
+    explicit StandInFonts(QWidget &window) : window(window) { qApp->installEventFilter(this); }
+    ~StandInFonts() override { qApp->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(StandInFonts)
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    QWidget &window;
+};
+
+QStringList StandInsFor(QStringList families)
+{
+    std::replace(families.begin(), families.end(), QString(FormFace), StandInFace());
+    return families;
+}
+
+// A memo lays its text out once in the application's font while it is made, before the
+// window's font reaches it; the same face at the same size spares loading one that nothing
+// shows. Without the stand-in the text silently takes another face that wraps differently,
+// so say why.
+void TakeAsApplicationFont(const QFont &font)
+{
+    QApplication::setFont(font.resolve(QApplication::font()));
+    if (font.families().contains(StandInFace()) && QFontInfo(font).family() != StandInFace())
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                                        "LoadForm", "pentarc: the font %1 is not installed, so the "
+                                                    "text may not fit its place; install it (%2 "
+                                                    "on Debian and Ubuntu)")
+                                        .arg(StandInFace(), QLatin1String(StandInPackage))));
+}
+
+// A widget's font change reaches the widget after its children, and the form sets each font
+// before it makes the controls that inherit it: setting the stand-in here, in place of the
+// change, is all any control sees.
+bool StandInFonts::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::FontChange || !watched->isWidgetType())
+        return false;
+    auto &widget = static_cast<QWidget &>(*watched);
+    QFont font = widget.font();
+    const QStringList standIns = StandInsFor(font.families());
+    if (standIns == font.families())
+        return false;
+    font.setFamilies(standIns);
+    widget.setFont(font);
+    if (&widget == &window)
+        TakeAsApplicationFont(widget.font());
+    return true;
+}
+
+// Where a window or frame of this size goes on the available area: at its centre where it
+// fits; where it does not, with its top-left corner, and so its title bar, inside the area.
+QPoint PlaceOn(const QRect &available, QSize size)
+{
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available);
+    return {std::max(centred.left(), available.left()), std::max(centred.top(), available.top())};
+}
+
+// A window manager's frame is known only once it has framed the shown window; where the whole
+// frame is not then on the available area, it is placed there once, as the window was.
+class FramePlacer : public QObject
+{
+  public:
+    explicit FramePlacer(QWidget &window) : QObject(&window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+bool FramePlacer::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Paint)
+        return false;
+    auto &window = static_cast<QWidget &>(*watched);
+    const QRect frame = window.frameGeometry();
+    if (frame == window.geometry()) // not framed, or not yet
+        return false;
+    const QRect available = window.screen()->availableGeometry();
+    if (!available.contains(frame))
+        window.move(PlaceOn(available, frame.size()));
+    window.removeEventFilter(this);
+    deleteLater();
+    return false;
+}
+
+} // namespace
+
+void platform::LoadForm(QWidget &window, const std::function<void()> &setup)
+{
+    const StandInFonts standIns(window);
+    setup();
+    MirrorForReading(window);
+}
+
+// Set before the first show; a window manager that places windows itself may still move it.
+// A window larger than the area keeps its top-left corner, and so its title bar, inside it.
+void platform::CentreOnScreen(QWidget &window)
+{
+    const QRect available = window.screen()->availableGeometry();
+    const QRect centred =
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), available);
+    if (available.contains(centred))
+        window.setGeometry(centred);
+    else // moved before it is shown, a window's position counts the frame a manager adds
+        window.move(PlaceOn(available, window.size()));
+    new FramePlacer(window);
+}

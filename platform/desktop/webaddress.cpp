@@ -1,0 +1,9 @@
+#include "desktop/webaddress.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+void platform::OpenWebAddress(const QUrl &address)
+{
+    QDesktopServices::openUrl(address);
+}

@@ -1,4 +1,0 @@
-#include "drophold.h"
-
-// No window system here lets the program hold a drop before the toolkit reads it.
-void platform::HoldDropsDuringRuns() {}

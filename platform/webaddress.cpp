@@ -1,9 +1,0 @@
-#include "webaddress.h"
-
-#include <QDesktopServices>
-#include <QUrl>
-
-void platform::OpenWebAddress(const QUrl &address)
-{
-    QDesktopServices::openUrl(address);
-}

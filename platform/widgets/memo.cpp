@@ -1,0 +1,72 @@
+#include "widgets/memo.h"
+
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace {
+
+const QString Utf8Text = QStringLiteral("text/plain;charset=utf-8");
+const QString Text = QStringLiteral("text/plain");
+
+// With nothing copied, the clipboard still hands over data, but with no formats, and Qt 6.4's
+// own insertion then crashes reaching for what is not there (Qt 6.8's does not). A file or a
+// picture is no text either, although Qt's editors would take a file's address as text.
+bool HoldsText(const QStringList &formats)
+{
+    return formats.contains(Utf8Text) || formats.contains(Text);
+}
+
+// The text in one request to its owner: QMimeData::text() asks for UTF-8 text first and then
+// for plain text, and an owner that never answers would cost the toolkit's timeout twice.
+QString TextOf(const QMimeData &source, const QStringList &formats)
+{
+    if (formats.contains(Utf8Text))
+        return QString::fromUtf8(source.data(Utf8Text));
+    return source.text(); // asks only for what is offered: plain text
+}
+
+} // namespace
+
+Memo::Memo(QWidget *parent) : QPlainTextEdit(parent) {}
+
+// Another program's data asks its owner for the formats each time, and an owner that does not
+// answer makes each ask wait the toolkit's whole timeout (5 s on X11); Qt keeps no answer that
+// came back empty. So what a paste or a drop asks is kept until the event loop turns again:
+// the question whether it can be inserted and the insertion then share one ask.
+QStringList Memo::Formats(const QMimeData *source) const
+{
+    if (source != asked) {
+        askedFormats = source->formats();
+        if (!asked)
+            QTimer::singleShot(0, this, [this] { asked = nullptr; });
+        asked = source;
+    }
+    return askedFormats;
+}
+
+bool Memo::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source && HoldsText(Formats(source));
+}
+
+void Memo::insertFromMimeData(const QMimeData *source)
+{
+    if (!source)
+        return;
+    const QStringList formats = Formats(source);
+    if (HoldsText(formats))
+        insertPlainText(TextOf(*source, formats));
+}
+
+// A move with the button held on selected text starts a drag, whose loop runs inside this
+// handler until the drag ends. On Wayland the moves that follow still reach the memo meanwhile,
+// and each would start a drag of its own, which Qt refuses with a warning; they are the drag's.
+void Memo::mouseMoveEvent(QMouseEvent *event)
+{
+    if (moving)
+        return event->ignore();
+    moving = true;
+    QPlainTextEdit::mouseMoveEvent(event);
+    moving = false;
+}

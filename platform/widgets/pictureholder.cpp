@@ -1,0 +1,110 @@
+#include "widgets/pictureholder.h"
+
+#include "a11y/accessible.h"
+
+#include <QCoreApplication>
+#include <QPaintEngine>
+#include <QPainter>
+
+PictureHolder::PictureHolder(QWidget *parent) : QWidget(parent), announcer(new Announcer(this))
+{
+    platform::SeenAs<PictureHolder, platform::GraphicAccessible>();
+}
+
+PictureHolder::~PictureHolder() = default;
+
+int PictureHolder::DeviceWidth() const
+{
+    return DeviceSize(devicePixelRatioF()).width();
+}
+
+int PictureHolder::DeviceHeight() const
+{
+    return DeviceSize(devicePixelRatioF()).height();
+}
+
+QSize PictureHolder::DeviceSize(qreal ratio) const
+{
+    return QSize(qRound(width() * ratio), qRound(height() * ratio));
+}
+
+Canvas &PictureHolder::GetCanvas()
+{
+    if (!canvas) {
+        SetBitmapSize(DeviceWidth(), DeviceHeight());
+        canvas = std::make_unique<BitmapCanvas>(bitmap, [this] { update(); });
+    }
+    return *canvas;
+}
+
+// A new size starts from a white bitmap; the same size keeps the picture.
+void PictureHolder::SetBitmapSize(int width, int height)
+{
+    bitmapRatio = devicePixelRatioF();
+    if (!bitmap.isNull() && bitmap.size() == QSize(width, height))
+        return;
+    bitmap = BitmapCanvas::NewBitmap(width, height);
+    update();
+}
+
+// Paints now, not at the next turn of the event loop: the drawing pauses right after this.
+void PictureHolder::Update()
+{
+    repaint();
+}
+
+void PictureHolder::Describe(const std::string &shown, const std::string &news)
+{
+    setAccessibleDescription(QString::fromStdString(shown));
+    announcer->Announce(QString::fromStdString(news));
+    ++described;
+}
+
+std::string PictureHolder::Translated(const char *text) const
+{
+    return QCoreApplication::translate("DrawRings", text).toStdString();
+}
+
+void PictureHolder::Draw(const Drawing &newDrawing, const SleepFunction &sleep)
+{
+    drawing = newDrawing;
+    described = 0;
+    running = true;
+    newDrawing(*this, sleep);
+    running = false;
+    soFar = QImage();
+}
+
+// A run keeps to the size it began with, on its own bitmap, whatever the ratio does meanwhile;
+// at another ratio the area shows it drawn again as far as its last described state. Once
+// the run has ended, the bitmap itself is drawn again for the new ratio.
+void PictureHolder::paintEvent(QPaintEvent *)
+{
+    if (bitmap.isNull())
+        return;
+    QPainter painter(this);
+    // The device painted on, which render() and grab() may give another ratio than the screen.
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+    const bool drawnForRatio = !drawing || qFuzzyCompare(ratio, bitmapRatio);
+    if (!drawnForRatio && running) {
+        painter.drawImage(QPointF(0, 0), RunSoFar(ratio));
+        return;
+    }
+    if (!drawnForRatio) {
+        bitmap = platform::Replay(drawing, DeviceSize(ratio), described);
+        bitmapRatio = ratio;
+    }
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(bitmap.size()) / bitmapRatio), bitmap);
+}
+
+// Drawn again only when the run has described another state or the ratio has changed again.
+const QImage &PictureHolder::RunSoFar(qreal ratio)
+{
+    if (soFar.isNull() || !qFuzzyCompare(soFar.devicePixelRatio(), ratio) ||
+        soFarStates != described) {
+        soFar = platform::Replay(drawing, DeviceSize(ratio), described);
+        soFar.setDevicePixelRatio(ratio);
+        soFarStates = described;
+    }
+    return soFar;
+}
