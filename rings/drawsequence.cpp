@@ -50,9 +50,8 @@ constexpr int Steps = RingCount + int(std::size(CrossingArcs));
 
 // What the area shows after a step, and where that step stands in the run: "Blue ring, 1 of 9".
 // The news is only what was drawn, so that a screen reader says it in less than the second the
-// state stays: "Blue ring" takes 0.8 s at the usual rate of speech, "1 of 9" another 1.0 s.
-// No colons: screen readers read them out. Whole sentences with places for the parts, so
-// that each language can put them in its own order.
+// state stays; the progress would not fit there too. No colons: screen readers read them out. Whole
+// sentences with places for the parts, so that each language can put them in its own order.
 constexpr char StepShown[] = QT_TRANSLATE_NOOP("DrawRings", "%1, %2 of %3");
 constexpr char LastShown[] =
     QT_TRANSLATE_NOOP("DrawRings", "%1, %2 of %3. Finished, five interlaced rings");

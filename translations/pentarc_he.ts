@@ -5,19 +5,19 @@
     <name>DrawRings</name>
     <message>
         <source>Blue over yellow</source>
-        <translation>כחול מעל צהוב</translation>
+        <translation>כחול על צהוב</translation>
     </message>
     <message>
         <source>Black over yellow</source>
-        <translation>שחור מעל צהוב</translation>
+        <translation>שחור על צהוב</translation>
     </message>
     <message>
         <source>Black over green</source>
-        <translation>שחור מעל ירוק</translation>
+        <translation>שחור על ירוק</translation>
     </message>
     <message>
         <source>Red over green</source>
-        <translation>אדום מעל ירוק</translation>
+        <translation>אדום על ירוק</translation>
     </message>
     <message>
         <source>Blue ring</source>

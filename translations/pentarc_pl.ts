@@ -5,19 +5,19 @@
     <name>DrawRings</name>
     <message>
         <source>Blue over yellow</source>
-        <translation>Niebieskie nad żółtym</translation>
+        <translation>Niebieskie na żółtym</translation>
     </message>
     <message>
         <source>Black over yellow</source>
-        <translation>Czarne nad żółtym</translation>
+        <translation>Czarne na żółtym</translation>
     </message>
     <message>
         <source>Black over green</source>
-        <translation>Czarne nad zielonym</translation>
+        <translation>Czarne na zielonym</translation>
     </message>
     <message>
         <source>Red over green</source>
-        <translation>Czerwone nad zielonym</translation>
+        <translation>Czerwone na zielonym</translation>
     </message>
     <message>
         <source>Blue ring</source>

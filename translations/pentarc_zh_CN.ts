@@ -5,19 +5,19 @@
     <name>DrawRings</name>
     <message>
         <source>Blue over yellow</source>
-        <translation>蓝在黄上</translation>
+        <translation>蓝压黄</translation>
     </message>
     <message>
         <source>Black over yellow</source>
-        <translation>黑在黄上</translation>
+        <translation>黑压黄</translation>
     </message>
     <message>
         <source>Black over green</source>
-        <translation>黑在绿上</translation>
+        <translation>黑压绿</translation>
     </message>
     <message>
         <source>Red over green</source>
-        <translation>红在绿上</translation>
+        <translation>红压绿</translation>
     </message>
     <message>
         <source>Blue ring</source>
