@@ -1,35 +1,23 @@
 #!/usr/bin/python3
 """Reads the running program over AT-SPI, as a screen reader does, and checks that it speaks
-the language LANG gives.  language_check.py LANG"""
+the language chosen from LANGUAGE and LANG, and tells that language as its locale.
+  language_check.py LANG [LANGUAGE]"""
 import sys
-import time
 
 import pyatspi
+from gi.repository import Gio, GLib
 
-# LANG: the button's caption, and how the explanation begins.
+from atspi_check import descendants, find_application
+
+# The first of LANGUAGE and LANG: the button's caption, how the explanation begins, and the
+# locale the application tells.
 EXPECTED = {
-    "de_DE.UTF-8": ("Zeichnen", "Ein früheres Programm"),
-    "he_IL.UTF-8": ("צייר", "תוכנה קודמת"),
-    "C.UTF-8": ("Draw rings", "An earlier program used the picture at\nthe right"),
+    "de_DE.UTF-8": ("Zeichnen", "Ein früheres Programm", "de_DE"),
+    "he_IL.UTF-8": ("צייר", "תוכנה קודמת", "he_IL"),
+    "C.UTF-8": ("Draw rings", "An earlier program used the picture at\nthe right", "C"),
+    "fr:de": ("Dessiner", "Un programme antérieur", "fr_FR"),
 }
-
-
-def find_application(seconds=15):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name.lower() == "pentarc" and app.childCount:
-                return app
-        time.sleep(0.2)
-    sys.exit("no application pentarc on the accessibility bus")
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
+LOCALE_TYPE_MESSAGES = 1
 
 
 def by_role(app, role):
@@ -40,20 +28,37 @@ def left_edge(node):
     return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x
 
 
+def application_locale(app):
+    """What the application answers to GetLocale, which pyatspi does not ask."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, None, Gio.DBusCallFlags.NONE, -1).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None)
+    reply = bus.call_sync(app.app.bus_name, app.path, "org.a11y.atspi.Application", "GetLocale",
+                          GLib.Variant("(u)", (LOCALE_TYPE_MESSAGES,)), None,
+                          Gio.DBusCallFlags.NONE, -1)
+    return reply.unpack()[0]
+
+
 def main():
-    caption, memo_start = EXPECTED[sys.argv[1]]
-    app = find_application()
+    lang, language = sys.argv[1], (sys.argv[2:] or [""])[0]
+    case = language or lang
+    caption, memo_start, locale = EXPECTED[case]
+    app = find_application("Pentarc")
     button = by_role(app, pyatspi.ROLE_PUSH_BUTTON)[0]
     assert button.name == caption, (button.name, caption)
     memo = by_role(app, pyatspi.ROLE_TEXT)[0]
     text = memo.queryText().getText(0, -1)
     assert text.startswith(memo_start), text[:60]
+    assert application_locale(app) == locale, (application_locale(app), locale)
     # Written from the right, the window is mirrored: the memo right of the pictures.
     pictures = by_role(app, pyatspi.ROLE_IMAGE)
     memo_right_of_pictures = all(left_edge(memo) > left_edge(p) for p in pictures)
-    assert memo_right_of_pictures == sys.argv[1].startswith("he"), \
+    assert memo_right_of_pictures == case.startswith("he"), \
         (left_edge(memo), [left_edge(p) for p in pictures])
-    print("ok", sys.argv[1], button.name)
+    print("ok", case, button.name, locale)
 
 
 main()
