@@ -27,6 +27,13 @@ std::optional<QLocale> Install(QCoreApplication &application, const QLocale &loc
     return QLocale(translator->language());
 }
 
+// The user's own locale where it is in the language chosen, so that its region stays; else the
+// chosen language's, as with LANGUAGE=fr:de and LANG=de_DE.
+QLocale LocaleFor(const QLocale &user, const QLocale &language)
+{
+    return user.language() == language.language() ? user : language;
+}
+
 } // namespace
 
 void platform::TranslateForUser(QCoreApplication &application)
@@ -39,7 +46,7 @@ void platform::TranslateForUser(QCoreApplication &application, const QLocale &us
     const std::optional<QLocale> language = Install(application, user, "pentarc", OwnFolder);
     if (!language)
         return;
-    QLocale::setDefault(*language);
+    QLocale::setDefault(LocaleFor(user, *language));
     QGuiApplication::setLayoutDirection(language->textDirection());
     Install(application, *language, "qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -238,9 +238,9 @@ void TestTranslations::languageChosen_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("chosen");
     QTest::newRow("German in Austria") << "de_AT"
-                                       << "de";
+                                       << "de_AT";
     QTest::newRow("German in Switzerland") << "de_CH"
-                                           << "de";
+                                           << "de_CH";
     QTest::newRow("Brazilian Portuguese") << "pt_BR"
                                           << "pt_BR";
     QTest::newRow("Portuguese in Portugal, which the program lacks") << "pt_PT"
