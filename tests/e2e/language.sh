@@ -4,7 +4,7 @@
 #   language.sh PROGRAM LANG [LANGUAGE]      (run under xvfb-run and dbus-run-session)
 set -euo pipefail
 program=$1
-export LANG=$2 LANGUAGE=${3:-} LC_ALL= LC_MESSAGES=
+export LANG=$2 LANGUAGE=${3:-} LC_ALL='' LC_MESSAGES=''
 trap 'kill "${app:-}" "${bus:-}" 2>/dev/null || true' EXIT
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &

@@ -32,7 +32,7 @@ if [ -n "$lang" ]; then
     # compiled from Debian's locale sources.
     mkdir -p "$work/locale"
     localedef -i "${lang%%.*}" -f UTF-8 "$work/locale/$lang"
-    export LOCPATH=$work/locale LANG=$lang LANGUAGE= LC_ALL= LC_MESSAGES=
+    export LOCPATH=$work/locale LANG=$lang LANGUAGE='' LC_ALL='' LC_MESSAGES=''
 fi
 caption=$(cd "$here" && /usr/bin/python3 -c "from news import CAPTIONS; print(CAPTIONS['${language:-en}'])")
 
