@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -303,6 +305,18 @@ void TestTranslations::rightToLeftMirrored()
         QCOMPARE(place.size(), englishPlaces[i].size());
         QCOMPARE(place.left(), window.width() - 1 - englishPlaces[i].right());
     }
+    // The explanation reads from the right: each line, a paragraph's short last one too, ends
+    // at the memo's right edge.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *memo = window.findChild<QPlainTextEdit *>("Memo1");
+    const qreal slack = memo->fontMetrics().horizontalAdvance(' ') + 1;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            QVERIFY2(line.naturalTextRect().right() >= line.rect().right() - slack,
+                     qPrintable(block.text().mid(line.textStart(), line.textLength())));
+        }
     StateTexts(window);
     QCOMPARE(window.findChild<QWidget *>("Image1")->grab().toImage(), englishPictures[0]);
     QCOMPARE(window.findChild<QWidget *>("Image2")->grab().toImage(), englishPictures[1]);
