@@ -34,7 +34,8 @@ if [ -n "$lang" ]; then
     localedef -i "${lang%%.*}" -f UTF-8 "$work/locale/$lang"
     export LOCPATH=$work/locale LANG=$lang LANGUAGE='' LC_ALL='' LC_MESSAGES=''
 fi
-caption=$(cd "$here" && /usr/bin/python3 -c "from news import CAPTIONS; print(CAPTIONS['${language:-en}'])")
+said() { (cd "$here" && /usr/bin/python3 -c "import news; print(news.$1['${language:-en}'])"); }
+orca_on=$(said ORCA_ON) caption=$(said CAPTIONS)
 
 now() { date +%s.%N; }
 # Waits up to 30 s for PATTERN in FILE.
@@ -60,7 +61,7 @@ gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null
 /usr/bin/orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 orca=$!
-await "$work/orca.log" "SPEECH OUTPUT: "
+await "$work/orca.log" "$orca_on"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
 app=$!
