@@ -38,10 +38,11 @@ said() { (cd "$here" && /usr/bin/python3 -c "import news; print(news.$1['${langu
 orca_on=$(said ORCA_ON) caption=$(said CAPTIONS)
 
 now() { date +%s.%N; }
-# Waits up to 30 s for PATTERN in FILE.
+# Waits for PATTERN in FILE, up to SECONDS (30 unless given).
 await() {
-    for _ in $(seq 300); do grep -q "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
-    echo "orca.sh: no '$2' in $1 after 30 s" >&2
+    local seconds=${3:-30}
+    for _ in $(seq $((seconds * 10))); do grep -q "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
+    echo "orca.sh: no '$2' in $1 after $seconds s" >&2
     return 1
 }
 
@@ -56,12 +57,13 @@ sed -e 's|^#* *LogLevel .*|LogLevel 5|' -e "s|^#* *LogDir .*|LogDir \"$work/spee
 bus=$!
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-sleep 1
+gdbus wait --session --timeout 30 org.a11y.Bus
 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null
 /usr/bin/orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 orca=$!
-await "$work/orca.log" "$orca_on"
+# Orca's start on a busy machine takes its time: what it said, if it never comes up.
+await "$work/orca.log" "$orca_on" 90 || { tail -20 "$work/orca.out" >&2; exit 1; }
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
 app=$!

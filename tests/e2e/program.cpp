@@ -22,8 +22,16 @@ bool Program::Launch(const QProcessEnvironment &environment, const QStringList &
 
 namespace {
 
-// Waits until `seen`, at the most `withinMs`, or until the program ends; false with a warning
-// that says what it waited for in vain, and why.
+// Whether the program has ended in failure. A launcher, as Wine's for a shortcut, ends with 0
+// once it has handed the program on, so such an end is no failure.
+bool Failed(const QProcess &process)
+{
+    return process.state() == QProcess::NotRunning &&
+           (process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0);
+}
+
+// Waits until `seen`, at the most `withinMs`, or until the program ends in failure; false with
+// a warning that says what it waited for in vain, and why.
 bool WaitFor(const QProcess &process, const char *what, const std::function<bool()> &seen,
              int withinMs)
 {
@@ -31,7 +39,7 @@ bool WaitFor(const QProcess &process, const char *what, const std::function<bool
     const bool foundOrEnded = QTest::qWaitFor(
         [&] {
             found = seen();
-            return found || process.state() == QProcess::NotRunning;
+            return found || Failed(process);
         },
         withinMs);
     if (found)
