@@ -1,6 +1,7 @@
 #include "buildsettings.h"
 #include "desktop/exit.h"
 #include "desktop/pictures.h"
+#include "desktop/translation.h"
 #include "hold/drophold.h"
 #include "hold/pause.h"
 #include "u_pentarc.h"
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     Introduce(application);
+    platform::TranslateForUser(application);
     platform::HoldDropsDuringRuns();
     TForm1 Form1(platform::Sleep);
     Form1.show();

@@ -43,4 +43,6 @@ class DrawingArea
     // Tells those who cannot see the area what it shows now, in a few words (`shown`), and
     // what has just changed, in fewer still (`news`), for a screen reader to say at once.
     virtual void Describe(const std::string &shown, const std::string &news) = 0;
+    // `text`, one of the drawing's texts in English, in the user's language; English here.
+    virtual std::string Translated(const char *text) const { return text; }
 };

@@ -3,6 +3,12 @@
 #include <iterator>
 #include <string>
 
+// Marks a text for the translators' files, whose tool finds the macro by its name; the
+// drawing area translates it when it is said.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace {
 
 constexpr int StepPauseMs = 1000;
@@ -26,29 +32,49 @@ struct CrossingArc
 // The 45-degree pieces of the upper rings that go back on top of a lower ring, one crossing of
 // each pair. The arcs run counterclockwise from the ray through start to the ray through end.
 constexpr CrossingArc CrossingArcs[] = {
-    {0, {1, 1}, {1, 0}, true, "Blue over yellow"},   // 315 to 360, at blue's rightmost point
-    {1, {-1, 1}, {0, 1}, true, "Black over yellow"}, // 225 to 270, lower left of black
-    {1, {1, 1}, {1, 0}, true, "Black over green"},   // 315 to 360, at black's rightmost point
-    {2, {-1, 1}, {0, 1}, false, "Red over green"},   // 225 to 270, lower left of red
+    // 315 to 360, at blue's rightmost point
+    {0, {1, 1}, {1, 0}, true, QT_TRANSLATE_NOOP("DrawRings", "Blue over yellow")},
+    // 225 to 270, lower left of black
+    {1, {-1, 1}, {0, 1}, true, QT_TRANSLATE_NOOP("DrawRings", "Black over yellow")},
+    // 315 to 360, at black's rightmost point
+    {1, {1, 1}, {1, 0}, true, QT_TRANSLATE_NOOP("DrawRings", "Black over green")},
+    // 225 to 270, lower left of red
+    {2, {-1, 1}, {0, 1}, false, QT_TRANSLATE_NOOP("DrawRings", "Red over green")},
 };
 
-constexpr const char *RingNames[RingCount] = {"Blue ring", "Black ring", "Red ring", "Yellow ring",
-                                              "Green ring"};
+constexpr const char *RingNames[RingCount] = {
+    QT_TRANSLATE_NOOP("DrawRings", "Blue ring"), QT_TRANSLATE_NOOP("DrawRings", "Black ring"),
+    QT_TRANSLATE_NOOP("DrawRings", "Red ring"), QT_TRANSLATE_NOOP("DrawRings", "Yellow ring"),
+    QT_TRANSLATE_NOOP("DrawRings", "Green ring")};
 constexpr int Steps = RingCount + int(std::size(CrossingArcs));
 
 // What the area shows after a step, and where that step stands in the run: "Blue ring, 1 of 9".
 // The news is only what was drawn, so that a screen reader says it in less than the second the
-// state stays: "Blue ring" takes 0.8 s at the usual rate of speech, "1 of 9" another 1.0 s.
-// No colons: screen readers read them out.
+// state stays; the progress would not fit there too. No colons: screen readers read them out. Whole
+// sentences with places for the parts, so that each language can put them in its own order.
+constexpr char StepShown[] = QT_TRANSLATE_NOOP("DrawRings", "%1, %2 of %3");
+constexpr char LastShown[] =
+    QT_TRANSLATE_NOOP("DrawRings", "%1, %2 of %3. Finished, five interlaced rings");
+constexpr char LastNews[] = QT_TRANSLATE_NOOP("DrawRings", "%1, finished");
+
+// `pattern` with %1, %2 and %3 replaced by the parts, in any order.
+std::string Filled(std::string pattern, const std::string (&parts)[3])
+{
+    for (int i = 0; i < 3; ++i) {
+        const std::string place = "%" + std::to_string(i + 1);
+        if (const auto at = pattern.find(place); at != std::string::npos)
+            pattern.replace(at, place.size(), parts[i]);
+    }
+    return pattern;
+}
+
 void DescribeStep(DrawingArea &area, const char *name, int step)
 {
-    std::string shown =
-        std::string(name) + ", " + std::to_string(step) + " of " + std::to_string(Steps);
-    std::string news = name;
-    if (step == Steps) {
-        shown += ". Finished, five interlaced rings";
-        news += ", finished";
-    }
+    const bool last = step == Steps;
+    const std::string parts[3] = {area.Translated(name), std::to_string(step),
+                                  std::to_string(Steps)};
+    const std::string shown = Filled(area.Translated(last ? LastShown : StepShown), parts);
+    const std::string news = last ? Filled(area.Translated(LastNews), parts) : parts[0];
     area.Describe(shown, news);
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/formsupport.h"
 
 #include "buildsettings.h"
+#include "desktop/translation.h"
 
 #include <QApplication>
 #include <QFont>
@@ -25,7 +26,7 @@ namespace {
 // line breaks still fit.
 constexpr char FormFace[] = "MS Sans Serif";
 constexpr std::array StandInFaces{PENTARC_STAND_IN_FAMILIES};
-constexpr char StandInPackage[] = "fonts-liberation on Debian and Ubuntu";
+constexpr char StandInPackage[] = "fonts-liberation";
 
 // A face that is missing is asked for only when no other is there (see below): the last is
 // taken without asking.
@@ -70,10 +71,12 @@ void TakeAsApplicationFont(const QFont &font)
 {
     QApplication::setFont(font.resolve(QApplication::font()));
     if (font.families().contains(StandInFace()) && QFontInfo(font).family() != StandInFace())
-        std::fprintf(stderr,
-                     "pentarc: the font %s is not installed, so the text may not fit its place; "
-                     "install it (%s)\n",
-                     qPrintable(StandInFace()), StandInPackage);
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                                        "LoadForm", "pentarc: the font %1 is not installed, so the "
+                                                    "text may not fit its place; install it (%2 "
+                                                    "on Debian and Ubuntu)")
+                                        .arg(StandInFace(), QLatin1String(StandInPackage))));
 }
 
 // A widget's font change reaches the widget after its children, and the form sets each font
@@ -136,6 +139,7 @@ void platform::LoadForm(QWidget &window, const std::function<void()> &setup)
 {
     const StandInFonts standIns(window);
     setup();
+    MirrorForReading(window);
 }
 
 // Set before the first show; a window manager that places windows itself may still move it.

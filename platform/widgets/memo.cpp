@@ -2,6 +2,9 @@
 
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QTimer>
 
 namespace {
@@ -28,7 +31,27 @@ QString TextOf(const QMimeData &source, const QStringList &formats)
 
 } // namespace
 
-Memo::Memo(QWidget *parent) : QPlainTextEdit(parent) {}
+Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
+{
+    AlignForReading();
+}
+
+void Memo::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        AlignForReading();
+}
+
+// A plain-text edit lines its text up on the left whatever the direction it is read in, so
+// a language written from the right is set from the right here, and read from it.
+void Memo::AlignForReading()
+{
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(layoutDirection());
+    option.setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
+    document()->setDefaultTextOption(option);
+}
 
 // Another program's data asks its owner for the formats each time, and an owner that does not
 // answer makes each ask wait the toolkit's whole timeout (5 s on X11); Qt keeps no answer that

@@ -14,11 +14,13 @@ class Memo : public QPlainTextEdit
     Q_DISABLE_COPY_MOVE(Memo)
 
   protected:
+    void changeEvent(QEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
   private:
+    void AlignForReading();
     // The formats `source` offers, asked of its owner once for what the user is doing now.
     QStringList Formats(const QMimeData *source) const;
 

@@ -2,6 +2,7 @@
 
 #include "a11y/accessible.h"
 
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -57,6 +58,11 @@ void PictureHolder::Describe(const std::string &shown, const std::string &news)
     setAccessibleDescription(QString::fromStdString(shown));
     announcer->Announce(QString::fromStdString(news));
     ++described;
+}
+
+std::string PictureHolder::Translated(const char *text) const
+{
+    return QCoreApplication::translate("DrawRings", text).toStdString();
 }
 
 void PictureHolder::Draw(const Drawing &newDrawing, const SleepFunction &sleep)

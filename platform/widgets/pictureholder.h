@@ -29,6 +29,7 @@ class PictureHolder : public QWidget, public DrawingArea
     void Update() override;
     // What it shows becomes the area's accessible description; the news is announced.
     void Describe(const std::string &shown, const std::string &news) override;
+    std::string Translated(const char *text) const override;
 
     // Runs `drawing` on the area, and keeps it to draw again at other device pixel ratios.
     void Draw(const Drawing &drawing, const SleepFunction &sleep);

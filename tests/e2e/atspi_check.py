@@ -11,10 +11,11 @@ from news import NEWS
 
 
 def find_application(name, seconds=15):
+    """The application `name` once its window is in the tree."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
+            if app is not None and app.name == name and app.childCount:
                 return app
         time.sleep(0.2)
     names = [app.name for app in pyatspi.Registry.getDesktop(0) if app is not None]
@@ -166,4 +167,5 @@ def main():
           "link's action opened", address, "once for each gesture")
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -5,10 +5,13 @@
 # speech-dispatcher's to its log. Presses Space on the focused button and lets the run be
 # heard; presses Space again, and during that second run Orca's "where am I" (for Orca to
 # answer at once, and no run of the program's); closes the window during the second run.
-# orca_check.py then checks what was said, and when.
-#   orca.sh PROGRAM      (run under xvfb-run and dbus-run-session)
+# orca_check.py then checks what was said, and when. With a LANG, the whole session, Orca and
+# speech-dispatcher too, is in that language, as a user's desktop is.
+#   orca.sh PROGRAM [LANG]      (run under xvfb-run and dbus-run-session)
 set -euo pipefail
 program=$1
+lang=${2:-}
+language=${lang%%_*}
 here=$(dirname "$0")
 work=$(mktemp -d)
 # Orca starts speech-dispatcher, which outlives it unless stopped.
@@ -24,6 +27,15 @@ trap 'kill "${app:-}" "${orca:-}" "${wm:-}" "${bus:-}" "${sound:-}" 2>/dev/null 
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$work/speech"
+if [ -n "$lang" ]; then
+    # speech-dispatcher will not start in a locale the C library lacks: the session's own,
+    # compiled from Debian's locale sources.
+    mkdir -p "$work/locale"
+    localedef -i "${lang%%.*}" -f UTF-8 "$work/locale/$lang"
+    export LOCPATH=$work/locale LANG=$lang LANGUAGE='' LC_ALL='' LC_MESSAGES=''
+fi
+said() { (cd "$here" && /usr/bin/python3 -c "import news; print(news.$1['${language:-en}'])"); }
+orca_on=$(said ORCA_ON) caption=$(said CAPTIONS)
 
 now() { date +%s.%N; }
 # Waits for PATTERN in FILE, up to SECONDS (30 unless given).
@@ -51,11 +63,11 @@ gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
 /usr/bin/orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 orca=$!
 # Orca's start on a busy machine takes its time: what it said, if it never comes up.
-await "$work/orca.log" "Screen reader on" 90 || { tail -20 "$work/orca.out" >&2; exit 1; }
+await "$work/orca.log" "$orca_on" 90 || { tail -20 "$work/orca.out" >&2; exit 1; }
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
 app=$!
-await "$work/orca.log" "Draw rings"
+await "$work/orca.log" "$caption"
 sleep 3 # let Orca finish saying the window and the button
 pressed=$(now)
 xdotool key space
@@ -76,4 +88,4 @@ kill -KILL "$orca" 2>/dev/null || true
 keep=${PENTARC_KEEP_ORCA_LOGS:-}
 [ -z "$keep" ] || echo "orca.sh: logs kept in $work"
 /usr/bin/python3 "$here/orca_check.py" "$work/orca.log" "$work/speech/speech-dispatcher.log" \
-    "$pressed" "$again" "$closed"
+    "$pressed" "$again" "$closed" ${language:+"$language"}

@@ -4,14 +4,20 @@
 dispatcher's log: each state of the first run said once, in order, its sound begun within
 MARGIN seconds of its drawing (a state is drawn each second from the press on); the second
 run's states in order up to the close, and none begun after it; "where am I" answered during
-the second run, and no third run. Prints the measured delays.
-orca_check.py ORCA_LOG SPEECH_LOG PRESSED AGAIN CLOSED   (times in seconds since the epoch)"""
+the second run, and no third run; all in LANGUAGE (English unless given), in whose voice
+speech-dispatcher was asked to speak. Prints the measured delays.
+orca_check.py ORCA_LOG SPEECH_LOG PRESSED AGAIN CLOSED [LANGUAGE]
+    (times in seconds since the epoch)"""
 import datetime
 import html
+import pathlib
 import re
 import sys
 
-from news import NEWS as STATES
+from news import CAPTIONS, NEWS_IN
+
+LANGUAGE = (sys.argv[6:] or ["en"])[0]
+STATES = NEWS_IN[LANGUAGE]
 
 # The sound of each state begins 0.5 to 1.1 s after it is drawn here; a queue that falls
 # behind, as one of long texts does, is seconds late by the fifth state.
@@ -70,7 +76,7 @@ def main():
 
     # "Where am I" on the focused button names it, among the second run's states.
     second_start = len(said) - 1 - said[::-1].index(STATES[0])
-    answers = [i for i, s in enumerate(said) if "Draw rings" in s and i > second_start]
+    answers = [i for i, s in enumerate(said) if CAPTIONS[LANGUAGE] in s and i > second_start]
     last_state = max(i for i, s in enumerate(said) if s in STATES)
     if not answers or answers[0] > last_state:
         failures.append("'where am I' was not answered during the second run")
@@ -90,6 +96,9 @@ def main():
                    if when > closed + CLOSE_MARGIN and text in STATES]
     if after_close:
         failures.append(f"heard after the window closed: {after_close}")
+
+    if LANGUAGE != "en" and f"SET self LANGUAGE {LANGUAGE}" not in pathlib.Path(sys.argv[2]).read_text(errors="replace"):
+        failures.append(f"speech-dispatcher was never asked for the voice of {LANGUAGE}")
 
     print("orca: each state's sound began this long after it was drawn:",
           ", ".join(f"{d:.2f}" for d in delays), "s")

@@ -1,0 +1,326 @@
+#include "desktop/translation.h"
+#include "heard.h"
+#include "recordingpause.h"
+#include "u_pentarc.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+
+// What the window shows and says, control by control.
+QStringList Texts(TForm1 &window)
+{
+    QStringList texts;
+    for (const char *name : {"Image1", "Image2", "Memo1", "StaticText1"}) {
+        auto *control = window.findChild<QWidget *>(name);
+        texts << control->accessibleName() << control->accessibleDescription();
+    }
+    texts << window.findChild<QPushButton *>("Button1")->text()
+          << window.findChild<QPlainTextEdit *>("Memo1")->toPlainText()
+          << window.findChild<QLabel *>("StaticText1")->text();
+    return texts;
+}
+
+// What the drawing area says of its states in a run, and lastly what it shows at the end.
+QStringList StateTexts(TForm1 &window)
+{
+    heard::Listen();
+    window.Button1Click();
+    QStringList texts = heard::Said();
+    heard::Stop();
+    return texts << window.findChild<QWidget *>("Image2")->accessibleDescription();
+}
+
+// Back to the form's English, as the program is with no translation for the user.
+void UseEnglish()
+{
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+struct Message
+{
+    QString source;
+    QString translation;
+    bool finished;
+};
+
+QList<Message> Messages(const QString &language)
+{
+    QFile file(QString(PENTARC_TRANSLATIONS_DIR "/pentarc_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Message> messages;
+    QXmlStreamReader ts(&file);
+    while (ts.readNextStartElement() || !ts.atEnd()) {
+        if (ts.name() == QLatin1String("source"))
+            messages.append({ts.readElementText(), {}, false});
+        else if (ts.name() == QLatin1String("translation")) {
+            messages.last().finished = ts.attributes().value("type").isEmpty();
+            messages.last().translation = ts.readElementText();
+        } else if (!ts.isStartElement() && !ts.atEnd())
+            ts.readNext();
+    }
+    return messages;
+}
+
+QStringList Placeholders(const QString &text)
+{
+    QStringList found;
+    for (const auto &match : QRegularExpression("%\\d").globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
+QString Row(const QString &language)
+{
+    return language.isEmpty() ? "English, the form's own" : language;
+}
+
+} // namespace
+
+// Each language: the window's texts translated, each in its control at the screen's ratio (the
+// test runs at several), measured with that control's font.
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init() { UseEnglish(); }
+    void cleanupTestCase() { UseEnglish(); }
+
+    void everyTextTranslated_data();
+    void everyTextTranslated();
+    void filesComplete_data();
+    void filesComplete();
+    void textsFit_data();
+    void textsFit();
+    void languageChosen_data();
+    void languageChosen();
+    void systemLanguageChosen();
+    void rightToLeftMirrored_data();
+    void rightToLeftMirrored();
+
+  private:
+    void CheckChosen(const QString &chosen);
+
+    QStringList englishTexts;
+    QString englishCaption;
+    QStringList englishStates;
+    QRect englishPlaces[5];
+    QList<QImage> englishPictures; // the reference picture, and the drawing after a run
+};
+
+const QStringList Languages = QString(PENTARC_LANGUAGES).split(',');
+const char *const Controls[] = {"Image1", "Image2", "Button1", "Memo1", "StaticText1"};
+
+void TestTranslations::initTestCase()
+{
+    QVERIFY(!Languages.isEmpty());
+    TForm1 english(recordingpause::Sleep);
+    englishTexts = Texts(english);
+    englishCaption = english.findChild<QPushButton *>("Button1")->text();
+    englishStates = StateTexts(english);
+    for (const char *name : {"Image1", "Image2"})
+        englishPictures << english.findChild<QWidget *>(name)->grab().toImage();
+    for (int i = 0; i < 5; ++i)
+        englishPlaces[i] = english.findChild<QWidget *>(Controls[i])->geometry();
+    QCOMPARE(englishStates.size(), 10);
+}
+
+void TestTranslations::everyTextTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Languages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Each text the window shows or says differs from the form's English; the operations' names
+// stay as they are.
+void TestTranslations::everyTextTranslated()
+{
+    QFETCH(QString, language);
+    platform::TranslateForUser(*qApp, QLocale(language));
+    QCOMPARE(QLocale().name(), QLocale(language).name());
+    TForm1 window(recordingpause::Sleep);
+    const QStringList texts = Texts(window);
+    for (int i = 0; i < texts.size(); ++i)
+        QVERIFY2(texts[i] != englishTexts[i] || englishTexts[i].isEmpty(),
+                 qPrintable(QString("%1: %2").arg(i).arg(englishTexts[i])));
+    const QStringList states = StateTexts(window);
+    QCOMPARE(states.size(), englishStates.size());
+    for (int i = 0; i < states.size(); ++i) {
+        QVERIFY2(states[i] != englishStates[i], qPrintable(states[i]));
+        QVERIFY2(!states[i].contains('%'), qPrintable(states[i]));
+    }
+    // The progress stays findable: the state's number and the run's length.
+    QVERIFY2(states.last().count("9") >= 2, qPrintable(states.last()));
+    const QString &memo = texts[texts.size() - 2];
+    QVERIFY(memo.contains("Ellipse") && memo.contains("Arc"));
+}
+
+void TestTranslations::filesComplete_data()
+{
+    everyTextTranslated_data();
+}
+
+// Every message of the file is translated and keeps the source's places for its parts.
+void TestTranslations::filesComplete()
+{
+    QFETCH(QString, language);
+    const QList<Message> messages = Messages(language);
+    QVERIFY(!messages.isEmpty());
+    for (const Message &message : messages) {
+        QVERIFY2(message.finished && !message.translation.isEmpty(), qPrintable(message.source));
+        QCOMPARE(Placeholders(message.translation), Placeholders(message.source));
+    }
+}
+
+void TestTranslations::textsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow(qPrintable(Row({}))) << QString();
+    everyTextTranslated_data();
+}
+
+// No caption cut, the explanation whole in the memo with nothing to scroll, the credit line
+// whole.
+void TestTranslations::textsFit()
+{
+    QFETCH(QString, language);
+    if (!language.isEmpty())
+        platform::TranslateForUser(*qApp, QLocale(language));
+    TForm1 window(recordingpause::Sleep);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto *button = window.findChild<QPushButton *>("Button1");
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= contents.width(),
+             qPrintable(QString("%1 in %2")
+                            .arg(button->fontMetrics().horizontalAdvance(button->text()))
+                            .arg(contents.width())));
+
+    auto *memo = window.findChild<QPlainTextEdit *>("Memo1");
+    // To its last letter: the form's English ends in a line with only a space.
+    QTextCursor end(memo->document());
+    end.setPosition(int(memo->toPlainText().trimmed().size()));
+    QVERIFY2(memo->cursorRect(end).bottom() < memo->viewport()->height(),
+             qPrintable(QString("ends at %1 of %2")
+                            .arg(memo->cursorRect(end).bottom())
+                            .arg(memo->viewport()->height())));
+
+    auto *credit = window.findChild<QLabel *>("StaticText1");
+    QVERIFY(credit->fontMetrics().horizontalAdvance(credit->text()) <=
+            credit->contentsRect().width());
+}
+
+void TestTranslations::languageChosen_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("German in Austria") << "de_AT"
+                                       << "de_AT";
+    QTest::newRow("German in Switzerland") << "de_CH"
+                                           << "de_CH";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                          << "pt_BR";
+    QTest::newRow("Portuguese in Portugal, which the program lacks") << "pt_PT"
+                                                                     << "";
+    QTest::newRow("English in Britain") << "en_GB"
+                                        << "";
+    QTest::newRow("the C locale") << "C"
+                                  << "";
+}
+
+void TestTranslations::languageChosen()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, chosen);
+    platform::TranslateForUser(*qApp, QLocale(user));
+    CheckChosen(chosen);
+}
+
+// Run in a process of its own, with the system's language settings in its environment.
+void TestTranslations::systemLanguageChosen()
+{
+    if (!qEnvironmentVariableIsSet("PENTARC_CHOSEN_LANGUAGE"))
+        QSKIP("run with the system's language set, and the language to expect");
+    platform::TranslateForUser(*qApp);
+    CheckChosen(qEnvironmentVariable("PENTARC_CHOSEN_LANGUAGE"));
+}
+
+void TestTranslations::CheckChosen(const QString &chosen)
+{
+    TForm1 window(recordingpause::Sleep);
+    const QString caption = window.findChild<QPushButton *>("Button1")->text();
+    if (chosen.isEmpty()) {
+        QCOMPARE(caption, englishCaption);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        return;
+    }
+    QCOMPARE(QLocale().name(), QLocale(chosen).name());
+    QVERIFY(caption != englishCaption);
+    // Qt's own texts in the same language: the memo's menu.
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Paste") == "&Paste", false);
+}
+
+void TestTranslations::rightToLeftMirrored_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Arabic") << "ar";
+    QTest::newRow("Hebrew") << "he";
+}
+
+// In a language written from the right the controls change sides; the pictures stay as drawn,
+// the rings blue, black and red from the left.
+void TestTranslations::rightToLeftMirrored()
+{
+    QFETCH(QString, language);
+    platform::TranslateForUser(*qApp, QLocale(language));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    TForm1 window(recordingpause::Sleep);
+    for (int i = 0; i < 5; ++i) {
+        const QRect place = window.findChild<QWidget *>(Controls[i])->geometry();
+        QCOMPARE(place.size(), englishPlaces[i].size());
+        QCOMPARE(place.left(), window.width() - 1 - englishPlaces[i].right());
+    }
+    // The explanation reads from the right: each line, a paragraph's short last one too, ends
+    // at the memo's right edge.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *memo = window.findChild<QPlainTextEdit *>("Memo1");
+    const qreal slack = memo->fontMetrics().horizontalAdvance(' ') + 1;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            QVERIFY2(line.naturalTextRect().right() >= line.rect().right() - slack,
+                     qPrintable(block.text().mid(line.textStart(), line.textLength())));
+        }
+    StateTexts(window);
+    QCOMPARE(window.findChild<QWidget *>("Image1")->grab().toImage(), englishPictures[0]);
+    QCOMPARE(window.findChild<QWidget *>("Image2")->grab().toImage(), englishPictures[1]);
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
