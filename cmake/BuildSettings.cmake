@@ -3,6 +3,7 @@
 # the tests' own programs are known.
 
 list(JOIN PENTARC_WINDOW_ICON_SIZES ", " PENTARC_WINDOW_ICON_SIZES_LIST)
+list(JOIN PENTARC_LANGUAGES "," PENTARC_LANGUAGES_LIST)
 if(TARGET slowsource)
     set(PENTARC_SLOW_SOURCE "$<TARGET_FILE:slowsource>")
 endif()

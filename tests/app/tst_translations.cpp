@@ -1,3 +1,4 @@
+#include "buildsettings.h"
 #include "desktop/translation.h"
 #include "heard.h"
 #include "recordingpause.h"
