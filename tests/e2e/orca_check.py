@@ -19,9 +19,13 @@ from news import CAPTIONS, NEWS_IN
 LANGUAGE = (sys.argv[6:] or ["en"])[0]
 STATES = NEWS_IN[LANGUAGE]
 
-# The sound of each state begins 0.5 to 1.1 s after it is drawn here; a queue that falls
-# behind, as one of long texts does, is seconds late by the fifth state.
-MARGIN = 1.6
+# The sound of each state begins 0.5 to 1.1 s after it is drawn here, the last ones later as
+# they wait behind the arcs, which take more than their second to say; a queue that falls
+# behind, as one of long texts does, is seconds late by the fifth state. In German each text
+# reaches the speech a little later, and the two arcs that begin with "Schwarz" take 0.2 s
+# longer each than English's (tools/speech-pace): its last state is heard some 2 s after it is
+# drawn.
+MARGIN = {"en": 1.6, "de": 2.5}[LANGUAGE]
 # What a state being said as the window closes may still take to begin.
 CLOSE_MARGIN = 0.5
 
