@@ -21,4 +21,4 @@ export LANG=$2 LANGUAGE=${3:-} LC_ALL='' LC_MESSAGES=''
 bus=$!
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
 app=$!
-/usr/bin/python3 "$(dirname "$0")/language_check.py" "$LANG" "$LANGUAGE"
+/usr/bin/python3 "$(dirname "$0")/language_check.py" "$program" "$LANG" "$LANGUAGE"

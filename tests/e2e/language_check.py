@@ -1,7 +1,11 @@
 #!/usr/bin/python3
 """Reads the running program over AT-SPI, as a screen reader does, and checks that it speaks
-the language chosen from LANGUAGE and LANG, and tells that language as its locale.
-  language_check.py LANG [LANGUAGE]"""
+the language chosen from LANGUAGE and LANG, and tells that language as its locale; written
+from the right, that its pictures after a run are those of the program in English, to the
+pixel, on the screen.
+  language_check.py PROGRAM LANG [LANGUAGE]"""
+import os
+import signal
 import subprocess
 import sys
 import time
@@ -9,7 +13,7 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
-from atspi_check import descendants, find_application
+from atspi_check import descendants, find_application, listen_for_news
 
 # The first of LANGUAGE and LANG: the button's caption, how the explanation begins, the locale
 # the application tells, and the memo's menu item that pastes, in Qt's own words.
@@ -57,17 +61,50 @@ def context_menu_items(memo, seconds=10):
     place = memo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", str(place.x + place.width // 2),
                     str(place.y + place.height // 2), "click", "3"], check=True)
-    deadline = time.monotonic() + seconds
-    while not items and time.monotonic() < deadline:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        time.sleep(0.05)
+    pump(seconds, lambda: items)
     pyatspi.Registry.deregisterEventListener(shown, "object:state-changed:showing")
     return items
 
 
+def pump(seconds, until=lambda: False):
+    deadline = time.monotonic() + seconds
+    while not until() and time.monotonic() < deadline:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(0.05)
+
+
+def pictures_after_a_run(app):
+    """The screen's pixels of each picture once a run has said its nine states."""
+    heard = listen_for_news()
+    by_role(app, pyatspi.ROLE_PUSH_BUTTON)[0].queryAction().doAction(0)
+    pump(15, lambda: len(heard) >= 9)
+    assert len(heard) == 9, heard
+    pump(0.5)  # the last state painted
+    pixels = []
+    for picture in by_role(app, pyatspi.ROLE_IMAGE):
+        place = picture.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        crop = f"{place.width}x{place.height}+{place.x}+{place.y}"
+        pixels.append(subprocess.run(["import", "-window", "root", "-crop", crop, "rgb:-"],
+                                     check=True, capture_output=True).stdout)
+    return pixels
+
+
+def english_pictures_after_a_run(program, app):
+    """The same, of the program started anew in English, once `app` has ended."""
+    os.kill(app.get_process_id(), signal.SIGTERM)
+    pump(10, lambda: not [a for a in pyatspi.Registry.getDesktop(0)
+                          if a is not None and a.name == "Pentarc"])
+    environment = dict(os.environ, LANG="C.UTF-8", LANGUAGE="")
+    english = subprocess.Popen([program], env=environment)
+    try:
+        return pictures_after_a_run(find_application("Pentarc"))
+    finally:
+        english.terminate()
+
+
 def main():
-    lang, language = sys.argv[1], (sys.argv[2:] or [""])[0]
+    program, lang, language = sys.argv[1], sys.argv[2], (sys.argv[3:] or [""])[0]
     case = language or lang
     caption, memo_start, locale, paste = EXPECTED[case]
     app = find_application("Pentarc")
@@ -84,7 +121,12 @@ def main():
         (left_edge(memo), [left_edge(p) for p in pictures])
     items = context_menu_items(memo)
     assert paste in items, (paste, items)
-    print("ok", case, button.name, locale, paste)
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    if memo_right_of_pictures:
+        mirrored = pictures_after_a_run(app)
+        assert mirrored == english_pictures_after_a_run(program, app), \
+            "the pictures differ from English's after a run"
+    print("ok", case, caption, locale, paste)
 
 
 main()
