@@ -4,8 +4,11 @@
 // Qt. Interleaved rounds; medians of the per-round ratios, with their middle half. Then the
 // instructions (callgrind) that Pentarc and the direct window take to their painted window
 // and two seconds idle, at device pixel ratio 1 and 2, with the system's fonts and with the
-// few that FONTS.conf, a fontconfig configuration, names.
+// few that FONTS.conf, a fontconfig configuration, names. Last, Pentarc's start-up in English
+// against German, each in its own language's locale, in time and in instructions; with
+// --languages that alone, and against BEFORE, an earlier Pentarc, in English, where given.
 //   bench_window PENTARC BASELINE DIRECT [ROUNDS [FONTS.conf]]     (under Xvfb: see tools/bench)
+//   bench_window --languages PENTARC [ROUNDS [FONTS.conf [BEFORE]]]
 
 #include "screenprobe.h"
 
@@ -14,6 +17,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -22,6 +26,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 
 using namespace screenprobe;
 
@@ -31,7 +36,24 @@ struct Program
 {
     QString path;
     QByteArray title;
+    bool drawing = false; // each round runs it once and times its states
+    QProcessEnvironment environment = ProgramEnvironment();
 };
+
+// The program with one more variable in its environment.
+Program With(Program program, const QString &name, const QString &value)
+{
+    program.environment.insert(name, value);
+    return program;
+}
+
+// The program at this device pixel ratio, with the fonts this fontconfig configuration names
+// or, with none, the system's.
+Program InSetting(const Program &program, const char *ratio, const QString &fonts)
+{
+    const Program scaled = With(program, "QT_SCALE_FACTOR", ratio);
+    return fonts.isEmpty() ? scaled : With(scaled, "FONTCONFIG_FILE", fonts);
+}
 
 double Median(QList<double> values)
 {
@@ -60,7 +82,7 @@ struct Sample
 };
 
 // Starts the program, waits for its window to be painted, runs it once, measures, stops it.
-Sample Measure(const Program &program, bool drawing)
+Sample Measure(const Program &program)
 {
     Probe probe;
     if (!probe.Connected()) {
@@ -68,7 +90,7 @@ Sample Measure(const Program &program, bool drawing)
         std::exit(1);
     }
     QProcess process;
-    process.setProcessEnvironment(ProgramEnvironment());
+    process.setProcessEnvironment(program.environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
@@ -81,7 +103,7 @@ Sample Measure(const Program &program, bool drawing)
 
     QThread::msleep(300);
     probe.ClickButton();
-    if (drawing) {
+    if (program.drawing) {
         const QList<Transition> seen = probe.Watch(15000, 300, {}, 200);
         if (seen.size() > 1)
             sample.firstStateMs = seen[1].ms;
@@ -111,30 +133,67 @@ Spread Quartiles(QList<double> values)
     return {Median(values), at(0.25), at(0.75)};
 }
 
-void Report(const char *what, const char *unit, const QList<double> &pentarc,
-            const QList<double> &baseline, const QList<double> &direct)
+// The ratios, round by round, of one program's figures to another's.
+Spread Ratios(const QList<double> &over, const QList<double> &under)
 {
-    QList<double> overBaseline, overDirect;
-    for (qsizetype i = 0; i < pentarc.size(); ++i) {
-        overBaseline << pentarc[i] / baseline[i];
-        overDirect << pentarc[i] / direct[i];
+    QList<double> ratios;
+    for (qsizetype i = 0; i < over.size(); ++i)
+        ratios << over[i] / under[i];
+    return Quartiles(ratios);
+}
+
+// Interleaved rounds: each program goes first in turn, so that none always meets a warmer
+// cache. The samples of each program, round by round.
+QList<QList<Sample>> Interleaved(const QList<Program> &programs, int rounds)
+{
+    const qsizetype count = programs.size();
+    QList<QList<Sample>> samples(count);
+    for (int round = 0; round < rounds; ++round) {
+        for (qsizetype k = 0; k < count; ++k) {
+            const qsizetype which = (round + k) % count;
+            samples[which] << Measure(programs[which]);
+        }
+        QStringList times;
+        for (const QList<Sample> &each : samples)
+            times << QString::number(each.last().startupMs, 'f', 1);
+        std::fprintf(stderr, "round %d: start-up %s ms\n", round + 1,
+                     qPrintable(times.join(" / ")));
     }
-    const Spread b = Quartiles(overBaseline), d = Quartiles(overDirect);
+    return samples;
+}
+
+// One figure of each sample.
+QList<double> Figures(const QList<Sample> &samples, double Sample::*figure)
+{
+    QList<double> figures;
+    for (const Sample &sample : samples)
+        figures << sample.*figure;
+    return figures;
+}
+
+// Pentarc's figure against the baseline's and the direct window's, round by round.
+void Report(const char *what, const char *unit, const QList<QList<Sample>> &samples,
+            double Sample::*figure)
+{
+    const QList<double> pentarc = Figures(samples[0], figure),
+                        baseline = Figures(samples[1], figure),
+                        direct = Figures(samples[2], figure);
+    const Spread b = Ratios(pentarc, baseline), d = Ratios(pentarc, direct);
     std::printf("%s: %.1f / %.1f / %.1f %s; per-round ratio to the baseline %.3fx "
                 "(middle half %.3f-%.3f), to the direct window %.3fx (%.3f-%.3f)\n",
                 what, Median(pentarc), Median(baseline), Median(direct), unit, b.median, b.low,
                 b.high, d.median, d.low, d.high);
 }
 
-// Instructions the program takes, under callgrind, to its painted window and two seconds idle,
-// in this environment; -1 when it did not get there.
-double Instructions(const Program &program, const QProcessEnvironment &environment)
+// Instructions the program takes, under callgrind, to its painted window and two seconds idle;
+// -1 when it did not get there.
+double Instructions(const Program &program)
 {
     Probe probe;
     QTemporaryDir folder;
     const QString counts = folder.filePath("callgrind.out");
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(program.environment);
     process.start("valgrind", {"--tool=callgrind", "--callgrind-out-file=" + counts, program.path});
     process.waitForStarted();
     QElapsedTimer clock;
@@ -154,11 +213,11 @@ double Instructions(const Program &program, const QProcessEnvironment &environme
 }
 
 // The median of three counts, in millions.
-double MedianInstructions(const Program &program, const QProcessEnvironment &environment)
+double MedianInstructions(const Program &program)
 {
     QList<double> counts;
     for (int i = 0; i < 3; ++i)
-        counts << Instructions(program, environment) / 1e6;
+        counts << Instructions(program) / 1e6;
     return Median(counts);
 }
 
@@ -167,12 +226,8 @@ void ReportInstructions(const Program &pentarc, const Program &direct, const QSt
 {
     double ratio1 = 0;
     for (const char *ratio : {"1", "2"}) {
-        QProcessEnvironment environment = ProgramEnvironment();
-        environment.insert("QT_SCALE_FACTOR", ratio);
-        if (!fonts.isEmpty())
-            environment.insert("FONTCONFIG_FILE", fonts);
-        const double p = MedianInstructions(pentarc, environment);
-        const double d = MedianInstructions(direct, environment);
+        const double p = MedianInstructions(InSetting(pentarc, ratio, fonts));
+        const double d = MedianInstructions(InSetting(direct, ratio, fonts));
         if (ratio1 == 0)
             ratio1 = p;
         std::printf("instructions, %s, ratio %s: %.1f M / %.1f M, Pentarc / direct window "
@@ -181,39 +236,145 @@ void ReportInstructions(const Program &pentarc, const Program &direct, const QSt
     }
 }
 
+// English and German each in its own language's locale, of the same kind: Xlib opens the
+// locale LANG names to set the window's title, at a cost that differs from locale to locale.
+constexpr char EnglishLocale[] = "en_US.UTF-8";
+constexpr char GermanLocale[] = "de_DE.UTF-8";
+
+// Whether the C library has both locales; without them Qt would fall back to C.UTF-8.
+bool LocalesCompiled()
+{
+    for (const char *name : {EnglishLocale, GermanLocale}) {
+        locale_t locale = newlocale(LC_ALL_MASK, name, nullptr);
+        if (locale == nullptr) {
+            std::fprintf(stderr,
+                         "bench_window: the C library has no %s locale: compile it with "
+                         "localedef and name its folder in LOCPATH (see tools/bench)\n",
+                         name);
+            return false;
+        }
+        freelocale(locale);
+    }
+    return true;
+}
+
+// Pentarc's user in this locale: LANG names it, and nothing overrides it.
+Program InLocale(Program program, const char *locale)
+{
+    for (const QString &name : program.environment.keys())
+        if (name == "LANGUAGE" || name.startsWith("LC_"))
+            program.environment.remove(name);
+    return With(program, "LANG", locale);
+}
+
+// German's figure against English's and, with a third program, English's against it, round
+// by round.
+void ReportLanguages(const char *what, const char *unit, const QList<QList<Sample>> &samples,
+                     double Sample::*figure)
+{
+    QList<QList<double>> figures;
+    QStringList medians;
+    for (const QList<Sample> &each : samples) {
+        figures << Figures(each, figure);
+        medians << QString::number(Median(figures.last()), 'f', 1);
+    }
+    const Spread german = Ratios(figures[1], figures[0]);
+    std::printf("%s: %s %s; per-round ratio German / English %.3fx (middle half %.3f-%.3f)", what,
+                qPrintable(medians.join(" / ")), unit, german.median, german.low, german.high);
+    if (figures.size() > 2) {
+        const Spread english = Ratios(figures[0], figures[2]);
+        std::printf(", English / English before %.3fx (%.3f-%.3f)", english.median, english.low,
+                    english.high);
+    }
+    std::printf("\n");
+}
+
+// The instructions each program takes at ratio 1 with these fonts, German's against English's
+// and, with a third program, English's against it.
+void ReportLanguageInstructions(const QList<Program> &programs, const QString &fonts,
+                                const char *fontsName)
+{
+    QList<double> counts;
+    QStringList shown;
+    for (const Program &program : programs) {
+        counts << MedianInstructions(InSetting(program, "1", fonts));
+        shown << QString::number(counts.last(), 'f', 1) + " M";
+    }
+    std::printf("instructions, %s, ratio 1: %s; German / English %.4fx", fontsName,
+                qPrintable(shown.join(" / ")), counts[1] / counts[0]);
+    if (counts.size() > 2)
+        std::printf(", English / English before %.4fx", counts[0] / counts[2]);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+// Pentarc's start-up in English and in German, and in English for BEFORE, an earlier Pentarc,
+// where given: interleaved rounds, then instructions with the system's fonts and FONTS.conf's.
+void CompareLanguages(const QString &pentarc, const QString &before, int rounds,
+                      const QString &fonts)
+{
+    QList<Program> programs = {InLocale({pentarc, "Pentarc"}, EnglishLocale),
+                               InLocale({pentarc, "Pentarc"}, GermanLocale)};
+    if (!before.isEmpty())
+        programs << InLocale({before, "Pentarc"}, EnglishLocale);
+    const QList<QList<Sample>> samples = Interleaved(programs, rounds);
+    std::printf("languages: %d rounds, interleaved; medians, English (LANG=%s) / German "
+                "(LANG=%s)%s\n",
+                rounds, EnglishLocale, GermanLocale, before.isEmpty() ? "" : " / English before");
+    ReportLanguages("start-up to first paint", "ms", samples, &Sample::startupMs);
+    ReportLanguages("resident memory after a click", "KiB", samples, &Sample::rssKiB);
+    std::printf("instructions to the painted window and 2 s idle (callgrind, median of 3), "
+                "English / German%s:\n",
+                before.isEmpty() ? "" : " / English before");
+    std::fflush(stdout);
+    ReportLanguageInstructions(programs, {}, "the system's fonts");
+    if (!fonts.isEmpty())
+        ReportLanguageInstructions(programs, fonts, "few fonts");
+}
+
+int Rounds(int argc, char *argv[], int at)
+{
+    return argc > at ? std::max(5, std::atoi(argv[at])) : 41;
+}
+
+QString Argument(int argc, char *argv[], int at)
+{
+    return argc > at ? QString(argv[at]) : QString();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s PENTARC BASELINE DIRECT [ROUNDS [FONTS.conf]]\n", argv[0]);
+    const bool languagesAlone = argc > 2 && qstrcmp(argv[1], "--languages") == 0;
+    if (argc < 4 && !languagesAlone) {
+        std::fprintf(stderr,
+                     "usage: %s PENTARC BASELINE DIRECT [ROUNDS [FONTS.conf]]\n"
+                     "       %s --languages PENTARC [ROUNDS [FONTS.conf [BEFORE]]]\n",
+                     argv[0], argv[0]);
         return 2;
     }
-    const QList<Program> programs = {
-        {argv[1], "Pentarc"}, {argv[2], "Baseline"}, {argv[3], "Direct"}};
-    const int rounds = argc > 4 ? std::max(5, std::atoi(argv[4])) : 41;
-
-    QList<double> start[3], rss[3], first, intervals;
-    for (int round = 0; round < rounds; ++round) {
-        // Each program goes first in turn, so that none always meets a warmer cache.
-        for (int k = 0; k < 3; ++k) {
-            const int which = (round + k) % 3;
-            const Sample sample = Measure(programs[which], which == 0);
-            start[which] << sample.startupMs;
-            rss[which] << sample.rssKiB;
-            if (which == 0) {
-                first << sample.firstStateMs;
-                intervals << sample.intervalsMs;
-            }
-        }
-        std::fprintf(stderr, "round %d: start-up %.1f / %.1f / %.1f ms\n", round + 1,
-                     start[0].last(), start[1].last(), start[2].last());
+    if (!LocalesCompiled())
+        return 1;
+    if (languagesAlone) {
+        CompareLanguages(argv[2], Argument(argc, argv, 5), Rounds(argc, argv, 3),
+                         Argument(argc, argv, 4));
+        return 0;
     }
+    const QList<Program> programs = {
+        {argv[1], "Pentarc", true}, {argv[2], "Baseline"}, {argv[3], "Direct"}};
+    const int rounds = Rounds(argc, argv, 4);
+    const QString fonts = Argument(argc, argv, 5);
 
+    const QList<QList<Sample>> samples = Interleaved(programs, rounds);
     std::printf("rounds: %d, interleaved; medians, Pentarc / baseline / direct window\n", rounds);
-    Report("start-up to first paint", "ms", start[0], start[1], start[2]);
-    Report("resident memory after a run", "KiB", rss[0], rss[1], rss[2]);
+    Report("start-up to first paint", "ms", samples, &Sample::startupMs);
+    Report("resident memory after a run", "KiB", samples, &Sample::rssKiB);
+    const QList<double> first = Figures(samples[0], &Sample::firstStateMs);
+    QList<double> intervals;
+    for (const Sample &sample : samples[0])
+        intervals << sample.intervalsMs;
     const auto [lowest, highest] = std::minmax_element(intervals.begin(), intervals.end());
     std::printf("click to first state: %.1f ms (worst %.1f ms)\n", Median(first),
                 *std::max_element(first.begin(), first.end()));
@@ -224,7 +385,8 @@ int main(int argc, char *argv[])
     std::printf("instructions to the painted window and 2 s idle (callgrind, median of 3), "
                 "Pentarc / direct window:\n");
     ReportInstructions(programs[0], programs[2], {}, "the system's fonts");
-    if (argc > 5)
-        ReportInstructions(programs[0], programs[2], argv[5], "few fonts");
+    if (!fonts.isEmpty())
+        ReportInstructions(programs[0], programs[2], fonts, "few fonts");
+    CompareLanguages(argv[1], {}, rounds, fonts);
     return 0;
 }
