@@ -2,6 +2,7 @@
 // small screen, without its font, in a dark theme. Each case starts its own X server.
 
 #include "buildsettings.h"
+#include "formgeometry.h"
 #include "session.h"
 #include "sharpness.h"
 #include "widgets/contrast.h"
@@ -150,7 +151,7 @@ void TestDesktop::readableInDarkTheme()
     const unsigned text = MostDistinct(probe->ClientPixels({20, 20, 220, 100}), cream);
     QVERIFY2(qGray(text) < 60, qPrintable(QString::number(text, 16)));
 
-    const unsigned link = MostDistinct(probe->ClientPixels({0, 370, 559, 20}), window);
+    const unsigned link = MostDistinct(probe->ClientPixels(form::StaticText1Geometry), window);
     const double ratio = platform::ContrastRatio(QColor(link), QColor(window));
     QVERIFY2(ratio >= 4.5,
              qPrintable(QString("%1 on %2: %3").arg(link, 0, 16).arg(window, 0, 16).arg(ratio)));

@@ -5,6 +5,7 @@
 // its length (60 by default).
 
 #include "buildsettings.h"
+#include "formgeometry.h"
 #include "session.h"
 
 #include <QElapsedTimer>
@@ -107,7 +108,7 @@ void Act(Probe &probe, QRandomGenerator &random, QPoint source)
 // The window's client area at its first size, and a colour it never shows: a cover of that
 // size in that colour leaves its colour on the screen wherever the window has not painted
 // since the cover went.
-constexpr QSize FirstSize(559, 390);
+constexpr QSize FirstSize = form::Form1Geometry.size();
 constexpr unsigned CoverColour = 0xff00ff;
 
 // Whether the window has painted anew all that the cover hid: none of the cover's colour is

@@ -1,4 +1,5 @@
 #include "desktop/logicalsize.h"
+#include "formgeometry.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -32,7 +33,7 @@ class TestLogicalSize : public QObject
 
 namespace {
 
-const QSize FormSize(559, 390);
+constexpr QSize FormSize = form::Form1Geometry.size();
 // A move to another screen's ratio resizes the window through posted events, well within this.
 constexpr int ResizeWouldComeWithinMs = 50;
 
