@@ -131,6 +131,7 @@ string(JOIN "\n  " CPACK_NSIS_EXTRA_INSTALL_COMMANDS
 string(JOIN "\n  " CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
     "DeleteRegKey SHCTX \"${vendor_key}\\Pentarc\""
     "DeleteRegKey /ifempty SHCTX \"${vendor_key}\"")
+include(windows/nsis.cmake)
 configure_file(windows/cpack-project.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/cpack-project.cmake
     @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack-project.cmake)
