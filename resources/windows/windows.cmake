@@ -42,9 +42,11 @@ foreach(plugin platforms:QWindowsIntegrationPlugin styles:QWindowsVistaStylePlug
     get_filename_component(name ${location} NAME)
     list(APPEND plugins ${folder}/${name})
 endforeach()
-# Qt's own texts in each of the program's languages, Debian's translations of the same Qt. The
-# qt.conf beside the program tells Qt they are in translations/ (QLibraryInfo::TranslationsPath),
-# and that its plugins are in the folders beside the program, where they are.
+# Qt's own texts in each of the program's languages, Debian's translations of the same Qt, in
+# translations/ beside the program. That is where Qt looks (QLibraryInfo::TranslationsPath) with
+# no qt.conf: where no import library of its Qt6Core.dll lies in the prefix it was built for,
+# relative to the DLL, Qt takes the program's folder for its prefix, as in a folder that
+# windeployqt made.
 set(qt_translations /usr/share/qt6/translations)
 set(PENTARC_QT_TRANSLATIONS)
 foreach(language IN LISTS PENTARC_LANGUAGES)
@@ -55,7 +57,6 @@ foreach(language IN LISTS PENTARC_LANGUAGES)
     list(APPEND PENTARC_QT_TRANSLATIONS ${qm})
 endforeach()
 install(FILES ${PENTARC_QT_TRANSLATIONS} DESTINATION translations)
-install(FILES windows/qt.conf DESTINATION .)
 get_target_property(qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(qt_bin ${qt_core} DIRECTORY)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name
