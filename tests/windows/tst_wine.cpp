@@ -144,6 +144,14 @@ QString QtTranslationsWrong(const QString &root)
 // sources: Wine takes the user's language from the C library's locale, which needs them.
 const QStringList Locales{"de_DE", "he_IL", "fr_FR", "nl_NL"};
 
+// Compiles the UTF-8 locale `name` (de_DE) into `folder`, where LOCPATH finds it.
+bool CompileLocale(const QString &name, const QString &folder)
+{
+    return QDir().mkpath(folder) &&
+           QProcess::execute("localedef",
+                             {"-i", name, "-f", "UTF-8", folder + "/" + name + ".UTF-8"}) == 0;
+}
+
 } // namespace
 
 QProcessEnvironment TestWine::WineEnvironment(const QString &prefix, const QString &locale) const
@@ -210,11 +218,8 @@ void TestWine::initTestCase()
     QVERIFY(probe->Connected());
 
     QVERIFY(opener.Made());
-    QVERIFY(QDir().mkpath(work.filePath("locale")));
     for (const QString &locale : Locales)
-        QVERIFY2(QProcess::execute("localedef", {"-i", locale, "-f", "UTF-8",
-                                                 work.filePath("locale/" + locale + ".UTF-8")}) ==
-                     0,
+        QVERIFY2(CompileLocale(locale, work.filePath("locale")),
                  qPrintable("localedef could not compile " + locale + " (package locales)"));
 
     const QString unpacked = work.filePath("Portable Programs");
