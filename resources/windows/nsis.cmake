@@ -29,17 +29,19 @@ file(READ ${template_file} template)
 # Replaces `old`, which must be in CPack's script, by `new`.
 function(pentarc_nsis_replace old new)
     string(FIND "${template}" "${old}" at)
-    if(at EQUAL -1)
+    if(old STREQUAL "" OR at EQUAL -1)
         message(FATAL_ERROR "${template_file} has no ${old}")
     endif()
     string(REPLACE "${old}" "${new}" template "${template}")
     set(template "${template}" PARENT_SCOPE)
 endfunction()
-string(REGEX MATCH "  !insertmacro MUI_LANGUAGE \"English\"[^\n]*\n(  !insertmacro MUI_LANGUAGE [^\n]*\n)*"
-    languages "${template}")
+set(language_line "  !insertmacro MUI_LANGUAGE [^\n]*\n")
+string(REGEX MATCH "  !insertmacro MUI_LANGUAGE \"English\"[^\n]*\n(${language_line})*" languages
+    "${template}")
 pentarc_nsis_replace("${languages}" "${load}")
-pentarc_nsis_replace("\"@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?\""
-    "\"$(PENTARC_ALREADY_INSTALLED)\"")
+set(question "\"@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall")
+string(APPEND question " the old version before installing the new one?\"")
+pentarc_nsis_replace("${question}" "\"$(PENTARC_ALREADY_INSTALLED)\"")
 pentarc_nsis_replace("\"Uninstall failed.\"" "\"$(PENTARC_UNINSTALL_FAILED)\"")
 pentarc_nsis_replace("DetailPrint \"Set install registry entry: '$1' to '$0'\""
     "DetailPrint \"$(PENTARC_REGISTRY_ENTRY)\"")
