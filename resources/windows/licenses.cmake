@@ -7,8 +7,9 @@
 #   licenses/GCC/...                   libstdc++-6.dll and libgcc_s_seh-1.dll: the GPL-3 with
 #                                      the GCC Runtime Library Exception
 #   licenses/winpthreads/...           libwinpthread-1.dll
+#   licenses/Qt/translations/...       Qt's translations: Debian's record of their licence
 # Qt's come from its source, kept beside Qt for Windows when it is built; the compiler
-# run-time's from the Debian packages the DLLs come from.
+# run-time's and the translations' from the Debian packages the files come from.
 set(notices ${PENTARC_WINDOWS_QT}/source-notices)
 if(NOT EXISTS ${notices}/configure-arguments)
     message(FATAL_ERROR "${PENTARC_WINDOWS_QT} has no source notices: build Qt with tools/windows")
@@ -33,6 +34,28 @@ execute_process(COMMAND dpkg-query -W "-f=\${source:Version}" qt6-base-dev
 set(PENTARC_QT_SOURCE "qt6-base ${qt_version}")
 pentarc_debian_source(PENTARC_GCC_SOURCE ${gcc_lib}/libstdc++-6.dll)
 pentarc_debian_source(PENTARC_WINPTHREADS_SOURCE ${mingw_root}/lib/libwinpthread-1.dll)
+# Qt's translations: those of the same Qt version, each file named, three to a line.
+list(GET PENTARC_QT_TRANSLATIONS 0 qm)
+pentarc_debian_source(PENTARC_QT_TRANSLATIONS_SOURCE ${qm})
+if(NOT PENTARC_QT_TRANSLATIONS_SOURCE MATCHES " ${Qt6_VERSION}-")
+    message(FATAL_ERROR
+        "Qt's translations are ${PENTARC_QT_TRANSLATIONS_SOURCE}, not Qt ${Qt6_VERSION}'s")
+endif()
+set(PENTARC_QT_TRANSLATION_FILES)
+set(index 0)
+foreach(qm IN LISTS PENTARC_QT_TRANSLATIONS)
+    get_filename_component(name ${qm} NAME)
+    if(index GREATER 0)
+        math(EXPR column "${index} % 3")
+        if(column EQUAL 0)
+            string(APPEND PENTARC_QT_TRANSLATION_FILES ",\n")
+        else()
+            string(APPEND PENTARC_QT_TRANSLATION_FILES ", ")
+        endif()
+    endif()
+    string(APPEND PENTARC_QT_TRANSLATION_FILES "translations\\${name}")
+    math(EXPR index "${index} + 1")
+endforeach()
 configure_file(windows/licenses.txt.in ${CMAKE_CURRENT_BINARY_DIR}/licenses/README.txt @ONLY)
 
 set(licenses ${CMAKE_CURRENT_BINARY_DIR}/licenses)
@@ -50,6 +73,8 @@ configure_file(/usr/share/common-licenses/GPL-3 ${licenses}/GCC/GPL-3.txt COPYON
 configure_file(${gcc_copyright} ${licenses}/GCC/debian-copyright.txt COPYONLY)
 configure_file(/usr/share/doc/mingw-w64-x86-64-dev/copyright
     ${licenses}/winpthreads/debian-copyright.txt COPYONLY)
+configure_file(/usr/share/doc/qt6-translations-l10n/copyright
+    ${licenses}/Qt/translations/debian-copyright.txt COPYONLY)
 install(DIRECTORY ${licenses}/ DESTINATION licenses)
 
 install(FILES ${notices}/LICENSES/LGPL-3.0-only.txt ${notices}/LICENSES/GPL-3.0-only.txt

@@ -1,6 +1,6 @@
 # The program for Windows: its icon and version information, the portable folder (a zip) and
-# the installer (NSIS), each holding the program, the Qt and compiler run-time DLLs and the
-# plugins it loads, and nothing else.
+# the installer (NSIS), each holding the program, the Qt and compiler run-time DLLs, the
+# plugins it loads and Qt's translations in the program's languages, and nothing else.
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(PENTARC_OBJDUMP NAMES x86_64-w64-mingw32-objdump objdump REQUIRED)
@@ -42,6 +42,21 @@ foreach(plugin platforms:QWindowsIntegrationPlugin styles:QWindowsVistaStylePlug
     get_filename_component(name ${location} NAME)
     list(APPEND plugins ${folder}/${name})
 endforeach()
+# Qt's own texts in each of the program's languages, Debian's translations of the same Qt, in
+# translations/ beside the program. That is where Qt looks (QLibraryInfo::TranslationsPath) with
+# no qt.conf: where no import library of its Qt6Core.dll lies in the prefix it was built for,
+# relative to the DLL, Qt takes the program's folder for its prefix, as in a folder that
+# windeployqt made.
+set(qt_translations /usr/share/qt6/translations)
+set(PENTARC_QT_TRANSLATIONS)
+foreach(language IN LISTS PENTARC_LANGUAGES)
+    set(qm ${qt_translations}/qtbase_${language}.qm)
+    if(NOT EXISTS ${qm})
+        message(FATAL_ERROR "${qm} is missing: install qt6-translations-l10n")
+    endif()
+    list(APPEND PENTARC_QT_TRANSLATIONS ${qm})
+endforeach()
+install(FILES ${PENTARC_QT_TRANSLATIONS} DESTINATION translations)
 get_target_property(qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(qt_bin ${qt_core} DIRECTORY)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name
@@ -117,6 +132,7 @@ string(JOIN "\n  " CPACK_NSIS_EXTRA_INSTALL_COMMANDS
 string(JOIN "\n  " CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
     "DeleteRegKey SHCTX \"${vendor_key}\\Pentarc\""
     "DeleteRegKey /ifempty SHCTX \"${vendor_key}\"")
+include(windows/nsis.cmake)
 configure_file(windows/cpack-project.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/cpack-project.cmake
     @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack-project.cmake)

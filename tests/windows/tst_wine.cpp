@@ -1,6 +1,7 @@
 // The Windows packages under Wine, on an X server of the test's own: the portable folder's
 // program, unpacked into a folder with a space in its name, drawn and read from the screen as
-// on Linux; and the installer, silently into a fresh Wine prefix and out again.
+// on Linux, also in the user's language; and the installer, in the user's language, and
+// silently into a fresh Wine prefix and out again.
 
 #include "buildsettings.h"
 #include "formgeometry.h"
@@ -37,6 +38,11 @@ class TestWine : public QObject
     void installerDescribesItself();
     void licencesBesideTheProgram_data();
     void licencesBesideTheProgram();
+    void qtTranslationsBesideTheProgram();
+    void qtTextsInUsersLanguage_data();
+    void qtTextsInUsersLanguage();
+    void installerInUsersLanguage_data();
+    void installerInUsersLanguage();
     void nineStatesASecondApart();
     void clickHeldDuringRunStartsAnotherAfterIt();
     void creditLineOpensThroughTheShell();
@@ -49,7 +55,7 @@ class TestWine : public QObject
     void installerInstallsAndUninstallsSilently();
 
   private:
-    QProcessEnvironment WineEnvironment(const QString &prefix) const;
+    QProcessEnvironment WineEnvironment(const QString &prefix, const QString &locale = {}) const;
     bool Wine(const QString &prefix, const QStringList &arguments, QString *output = nullptr);
     bool WaitForWine(const QString &prefix);
     bool MakePrefix(const QString &prefix);
@@ -57,6 +63,7 @@ class TestWine : public QObject
     void StartPortable() { Start(zipPrefix, {folder + "/pentarc.exe"}); }
     bool SetDpi(int dpi);
     QStringList RegistryMentions(const QString &prefix, const QString &what);
+    QList<unsigned> MemoMenu(const QString &executable, const QString &locale, QPoint inMemo);
 
     QTemporaryDir work;
     std::unique_ptr<VirtualDisplay> display;
@@ -96,7 +103,8 @@ const QStringList Licences{"licenses/README.txt",
                            "licenses/Qt/double-conversion/LICENSE",
                            "licenses/GCC/GPL-3.txt",
                            "licenses/GCC/RUNTIME-LIBRARY-EXCEPTION.txt",
-                           "licenses/winpthreads/debian-copyright.txt"};
+                           "licenses/winpthreads/debian-copyright.txt",
+                           "licenses/Qt/translations/debian-copyright.txt"};
 
 QStringList MissingLicences(const QString &root)
 {
@@ -107,11 +115,54 @@ QStringList MissingLicences(const QString &root)
     return missing;
 }
 
+// The languages the program speaks besides English.
+QStringList Languages()
+{
+    return QString(PENTARC_LANGUAGES).split(',');
+}
+
+// What is wrong with Qt's translations in a folder of the program: one for each language of
+// the build, and nothing else; nothing.
+QString QtTranslationsWrong(const QString &root)
+{
+    QStringList expected;
+    for (const QString &language : Languages())
+        expected << "qtbase_" + language + ".qm";
+    expected.sort();
+    const QDir translations(root + "/translations");
+    const QStringList found = translations.entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    if (found != expected)
+        return "translations/ holds " + found.join(", ");
+    for (const QString &file : found)
+        if (QFileInfo(translations.filePath(file)).size() == 0)
+            return file + " is empty";
+    return {};
+}
+
+// The locales the tests run the program and the installer in, compiled from Debian's locale
+// sources: Wine takes the user's language from the C library's locale, which needs them.
+const QStringList Locales{"de_DE", "he_IL", "fr_FR", "nl_NL"};
+
+// Compiles the UTF-8 locale `name` (de_DE) into `folder`, where LOCPATH finds it.
+bool CompileLocale(const QString &name, const QString &folder)
+{
+    return QDir().mkpath(folder) &&
+           QProcess::execute("localedef",
+                             {"-i", name, "-f", "UTF-8", folder + "/" + name + ".UTF-8"}) == 0;
+}
+
 } // namespace
 
-QProcessEnvironment TestWine::WineEnvironment(const QString &prefix) const
+QProcessEnvironment TestWine::WineEnvironment(const QString &prefix, const QString &locale) const
 {
     QProcessEnvironment environment = ProgramEnvironment(display->Name());
+    if (!locale.isEmpty()) {
+        environment.insert("LOCPATH", work.filePath("locale"));
+        environment.insert("LANG", locale);
+        for (const char *other : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(other);
+    }
     environment.insert("WINEPREFIX", prefix);
     environment.insert("WINEDEBUG", "-all");
     environment.insert("WINEDLLOVERRIDES", "mscoree,mshtml="); // no Mono or Gecko to offer
@@ -167,6 +218,9 @@ void TestWine::initTestCase()
     QVERIFY(probe->Connected());
 
     QVERIFY(opener.Made());
+    for (const QString &locale : Locales)
+        QVERIFY2(CompileLocale(locale, work.filePath("locale")),
+                 qPrintable("localedef could not compile " + locale + " (package locales)"));
 
     const QString unpacked = work.filePath("Portable Programs");
     QCOMPARE(QProcess::execute("unzip", {"-q", PENTARC_WINDOWS_ZIP, "-d", unpacked}), 0);
@@ -387,6 +441,15 @@ void TestWine::licencesBesideTheProgram_data()
                                  << "winpthreads";
     QTest::newRow("the program's own") << "licenses/Pentarc.txt"
                                        << "The Pentarc developers";
+    for (const QString &language : Languages()) {
+        const QString file = "translations\\qtbase_" + language + ".qm";
+        QTest::addRow("the notice names %s", qPrintable(file)) << "licenses/README.txt" << file;
+    }
+    QTest::newRow("the notice names Qt's translations' source")
+        << "licenses/README.txt"
+        << "Debian's source package qt6-translations 6.4.2";
+    QTest::newRow("Qt's translations' licence") << "licenses/Qt/translations/debian-copyright.txt"
+                                                << "GPL-3 with Qt-1.0 exception";
 }
 
 // The portable folder can be handed out: its files' licences and notices are in it.
@@ -398,6 +461,88 @@ void TestWine::licencesBesideTheProgram()
     QFile text(folder + "/" + file);
     QVERIFY(text.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(text.readAll()).contains(names));
+}
+
+// Qt's own texts for each language the program speaks, where Qt looks for them.
+void TestWine::qtTranslationsBesideTheProgram()
+{
+    QVERIFY2(QtTranslationsWrong(folder).isEmpty(), qPrintable(QtTranslationsWrong(folder)));
+}
+
+// What lies below and beside a right click in the memo, with the memo's context menu open: the
+// menu opens at the pointer, to the right of it or, written from the right, to its left.
+QList<unsigned> TestWine::MemoMenu(const QString &executable, const QString &locale, QPoint inMemo)
+{
+    QProcessEnvironment environment = WineEnvironment(zipPrefix, locale);
+    program.Process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!program.Start(environment, *probe, {executable}, 30000))
+        return {};
+    const QRect around(inMemo.x() - 100, inMemo.y() + 4, 200, 120);
+    const QList<unsigned> closed = probe->ClientPixels(around);
+    probe->Click(inMemo, 3);
+    QTest::qWait(1500);
+    QList<unsigned> open = probe->ClientPixels(around);
+    program.Kill();
+    QProcess::execute("sh", {"-c", "WINEPREFIX=\"$0\" wineserver -k", zipPrefix});
+    return open == closed ? QList<unsigned>() : open;
+}
+
+void TestWine::qtTextsInUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("fromTheRight");
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "de" << false;
+    QTest::newRow("Hebrew, the window mirrored") << "he_IL.UTF-8"
+                                                 << "he" << true;
+}
+
+// The user's language, as Windows has it (Wine takes it from LANG), is the program's and Qt's:
+// the memo's context menu differs from the same program's without Qt's translation of it, and
+// that only by Qt's own texts.
+void TestWine::qtTextsInUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QFETCH(bool, fromTheRight);
+    const QString bare = work.filePath("without " + language);
+    QCOMPARE(QProcess::execute("cp", {"-a", folder, bare}), 0);
+    QVERIFY(QFile::remove(bare + "/translations/qtbase_" + language + ".qm"));
+    QPoint inMemo = InMemo;
+    if (fromTheRight)
+        inMemo.setX(form::Form1Geometry.width() - 1 - inMemo.x());
+
+    const QList<unsigned> translated = MemoMenu(folder + "/pentarc.exe", locale, inMemo);
+    QVERIFY2(!translated.isEmpty(), "no menu");
+    const QList<unsigned> untranslated = MemoMenu(bare + "/pentarc.exe", locale, inMemo);
+    QVERIFY2(!untranslated.isEmpty(), "no menu without Qt's translation");
+    QVERIFY2(translated != untranslated, "Qt's texts are not in the user's language");
+}
+
+void TestWine::installerInUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("title");
+    QTest::newRow("English") << "C.UTF-8" << QByteArray("Pentarc Setup");
+    QTest::newRow("German") << "de_DE.UTF-8" << QByteArray("Installation von Pentarc");
+    QTest::newRow("French") << "fr_FR.UTF-8" << QByteArray("Installation de Pentarc");
+    QTest::newRow("Dutch, which the program does not speak: English")
+        << "nl_NL.UTF-8" << QByteArray("Pentarc Setup");
+}
+
+// The installer's wizard, started as a user starts it, comes in the user's language where the
+// program speaks it, else in English: its title is NSIS's translation of "Pentarc Setup".
+void TestWine::installerInUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, title);
+    QProcess setup;
+    setup.setProcessEnvironment(WineEnvironment(zipPrefix, locale));
+    setup.start("wine", {PENTARC_WINDOWS_SETUP});
+    QTRY_VERIFY_WITH_TIMEOUT(probe->FindWindow(title), 30000);
+    setup.kill();
+    setup.waitForFinished();
 }
 
 // The portable program finds its Qt and plugins beside it and draws as on Linux: nine states,
@@ -624,6 +769,7 @@ void TestWine::installerInstallsAndUninstallsSilently()
              qPrintable(StrippedAndDated(installed + "/Uninstall.exe")));
     QVERIFY2(MissingLicences(installed).isEmpty(),
              qPrintable("not installed: " + MissingLicences(installed).join(", ")));
+    QVERIFY2(QtTranslationsWrong(installed).isEmpty(), qPrintable(QtTranslationsWrong(installed)));
     const QString uninstall = R"(HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall)";
     const QString key = uninstall + R"(\Pentarc)";
     QString entry, entries;
