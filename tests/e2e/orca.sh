@@ -53,6 +53,11 @@ sound=$!
 sed -e 's|^#* *LogLevel .*|LogLevel 5|' -e "s|^#* *LogDir .*|LogDir \"$work/speech\"|" \
     /etc/speech-dispatcher/speechd.conf >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 
+# Orca will not start for a user who runs another (it looks for any by name), so one Orca at a
+# time, on this machine and in a chroot on it alike, which shares /dev/shm.
+exec 9>/dev/shm/pentarc-orca.lock
+flock 9
+
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus=$!
 openbox --sm-disable >/dev/null 2>&1 &
@@ -85,6 +90,8 @@ sleep 4 # anything still to be said of the run would be said now
 kill -TERM "$orca" 2>/dev/null || true
 for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
 kill -KILL "$orca" 2>/dev/null || true
+# The next may start its Orca, even if something started here still has the lock's file open.
+flock -u 9
 keep=${PENTARC_KEEP_ORCA_LOGS:-}
 [ -z "$keep" ] || echo "orca.sh: logs kept in $work"
 /usr/bin/python3 "$here/orca_check.py" "$work/orca.log" "$work/speech/speech-dispatcher.log" \
