@@ -19,6 +19,8 @@ export DISPLAY
 export LANG=$2 LANGUAGE=${3:-} LC_ALL='' LC_MESSAGES=''
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus=$!
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
+# For the program, and for the one in English that the check starts to compare with.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+"$program" &
 app=$!
 /usr/bin/python3 "$(dirname "$0")/language_check.py" "$program" "$LANG" "$LANGUAGE"
