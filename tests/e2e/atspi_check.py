@@ -56,6 +56,15 @@ def check_frame(app):
     assert not announcers, f"the announcer can be walked to: {announcers}"
 
 
+def pump(seconds, until=lambda: False):
+    """Hands on the events that arrive, until `until` holds or the time is up."""
+    deadline = time.monotonic() + seconds
+    while not until() and time.monotonic() < deadline:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(0.05)
+
+
 def listen_for_news():
     """Collects, from now on, each announcement and each change of a name, as said."""
     heard = []
@@ -79,17 +88,14 @@ def check_area_description(app, button):
     heard = listen_for_news()
     button.queryAction().doAction(0)
     seen = []
-    deadline = time.monotonic() + 15
-    while time.monotonic() < deadline and "Finished" not in area.description:
+
+    def finished():
         if area.description not in seen:
             seen.append(area.description)
-        while GLib.MainContext.default().iteration(False):
-            pass
-        time.sleep(0.05)
-    end = time.monotonic() + 1
-    while time.monotonic() < end:
-        GLib.MainContext.default().iteration(False)
-        time.sleep(0.05)
+        return "Finished" in area.description
+
+    pump(15, finished)
+    pump(1)
     assert heard == NEWS, heard
     during = [d for d in seen if " of 9" in d]
     assert len(during) >= 7 and during[0].startswith("Blue ring, 1 of 9"), seen

@@ -13,7 +13,7 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
-from atspi_check import descendants, find_application, listen_for_news
+from atspi_check import descendants, find_application, listen_for_news, pump
 
 # The first of LANGUAGE and LANG: the button's caption, how the explanation begins, the locale
 # the application tells, and the memo's menu item that pastes, in Qt's own words.
@@ -64,14 +64,6 @@ def context_menu_items(memo, seconds=10):
     pump(seconds, lambda: items)
     pyatspi.Registry.deregisterEventListener(shown, "object:state-changed:showing")
     return items
-
-
-def pump(seconds, until=lambda: False):
-    deadline = time.monotonic() + seconds
-    while not until() and time.monotonic() < deadline:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        time.sleep(0.05)
 
 
 def pictures_after_a_run(app):
