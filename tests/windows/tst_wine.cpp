@@ -61,6 +61,7 @@ class TestWine : public QObject
     bool MakePrefix(const QString &prefix);
     void Start(const QString &prefix, const QStringList &arguments);
     void StartPortable() { Start(zipPrefix, {folder + "/pentarc.exe"}); }
+    void StopPortable();
     bool SetDpi(int dpi);
     QStringList RegistryMentions(const QString &prefix, const QString &what);
     QList<unsigned> MemoMenu(const QString &executable, const QString &locale, QPoint inMemo);
@@ -238,11 +239,17 @@ void TestWine::Start(const QString &prefix, const QStringList &arguments)
     QTRY_COMPARE_WITH_TIMEOUT(probe->State(), Blank, 10000);
 }
 
-void TestWine::cleanup()
+// Ends the program and what Wine still runs for it in the portable folder's prefix.
+void TestWine::StopPortable()
 {
     program.Kill();
-    SetDpi(96);
     QProcess::execute("sh", {"-c", "WINEPREFIX=\"$0\" wineserver -k", zipPrefix});
+}
+
+void TestWine::cleanup()
+{
+    SetDpi(96);
+    StopPortable();
 }
 
 void TestWine::cleanupTestCase()
@@ -482,8 +489,7 @@ QList<unsigned> TestWine::MemoMenu(const QString &executable, const QString &loc
     probe->Click(inMemo, 3);
     QTest::qWait(1500);
     QList<unsigned> open = probe->ClientPixels(around);
-    program.Kill();
-    QProcess::execute("sh", {"-c", "WINEPREFIX=\"$0\" wineserver -k", zipPrefix});
+    StopPortable();
     return open == closed ? QList<unsigned>() : open;
 }
 
