@@ -4,9 +4,7 @@
 #include "session.h"
 #include "sharpness.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace screenprobe;
@@ -28,7 +26,6 @@ class TestWayland : public QObject
     void Start(int scale);
     // The program's log of its Wayland traffic so far.
     QByteArray ProgramLog() const;
-    void WaitForPointerEntry(QPoint outsideWindow);
 
     std::unique_ptr<e2e::Session> session;
     Probe *probe = nullptr;
@@ -48,23 +45,8 @@ void TestWayland::Start(int scale)
     QVERIFY(program.StartInside(environment, *probe, e2e::WaylandOutput, scale));
     if (scale == 1)
         QTRY_COMPARE_WITH_TIMEOUT(probe->State(), Blank, 5000);
-    WaitForPointerEntry(QPoint(1020, 760) * scale);
-}
-
-// A click reaches the program only once weston has given it the pointer, which weston 14 does
-// some time after the first paint (weston 10 at once). Weston follows the pointer only once it
-// has entered its output window, and hands it to the program on a motion into the window.
-void TestWayland::WaitForPointerEntry(QPoint outsideWindow)
-{
-    // libwayland names the object "wl_pointer@3" (Debian 12) or "wl_pointer#3" (Debian 13).
-    static const QRegularExpression entry(R"(wl_pointer\S*\.enter\()");
-    const QDeadlineTimer deadline(10000);
-    while (!entry.match(QString::fromLatin1(ProgramLog())).hasMatch()) {
-        QVERIFY2(!deadline.hasExpired(), "weston never gave the program the pointer");
-        probe->MovePointer(outsideWindow);
-        probe->MovePointer(probe->ClientOrigin());
-        QTest::qWait(100);
-    }
+    e2e::WaitForPointerEntry(*probe, session->display.RuntimeFolder() + "/program.log",
+                             QPoint(1020, 760) * scale);
 }
 
 QByteArray TestWayland::ProgramLog() const
