@@ -3,12 +3,27 @@
 
 #include "session.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
 #include <X11/Xlib.h>
 
 using namespace screenprobe;
+
+namespace {
+
+// Keys typed during a run at a hand's pace, and handed on after it at that pace: for longer
+// than a closed program may take to exit, so that an exit in time means that no hand-on went on
+// after the close.
+constexpr int HeldKeys = 320;
+constexpr int TypingGapMs = 20;
+static_assert(qint64{HeldKeys} * TypingGapMs > e2e::ExitWithinMs + 1000);
+// The memo's first line, clear of its frame and of the cursor at the text's end.
+const QRect MemoFirstLine =
+    form::Memo1Geometry.adjusted(4, 4, -4, 18 - form::Memo1Geometry.height());
+
+} // namespace
 
 class TestEndToEnd : public QObject
 {
@@ -22,6 +37,7 @@ class TestEndToEnd : public QObject
     void clickDuringRunStartsSecondRunAfterIt();
     void coveredDuringPauseRepaints();
     void closeDuringRunClosesAtOnce();
+    void closeDuringHandOnClosesAtOnce();
     void linkWithNothingToOpenIt();
 
   private:
@@ -116,6 +132,37 @@ void TestEndToEnd::closeDuringRunClosesAtOnce()
 {
     Start(session->Environment());
     e2e::CloseMidRunWithClicksHeld(*probe, session->program, [this] { probe->RequestClose(); });
+}
+
+// Keys typed in the memo during a run, a few hundred, then a click on the credit line, all
+// held: a close asked for once the keys are being handed on after the run ends the program
+// cleanly at once, and drops what it still held, so the address is never opened.
+void TestEndToEnd::closeDuringHandOnClosesAtOnce()
+{
+    Start(session->Environment());
+    probe->ClickButton();
+    QTRY_COMPARE_WITH_TIMEOUT(probe->State(), 1, 5000);
+    probe->Click(e2e::InMemo);
+    probe->PressKeys({"Control_L", "End"});
+    const QList<unsigned> firstLine = probe->ClientPixels(MemoFirstLine);
+    for (int i = 0; i < HeldKeys; ++i) {
+        probe->PressKeys({i % 4 == 3 ? "Return" : "x"});
+        QTest::qWait(TypingGapMs);
+    }
+    probe->ClickLink();
+    QTRY_COMPARE_WITH_TIMEOUT(probe->State(), Finished, 15000);
+    // Each Return at the text's end scrolls it up a line once the memo is full.
+    QTRY_VERIFY_WITH_TIMEOUT(probe->ClientPixels(MemoFirstLine) != firstLine, 10000);
+
+    QElapsedTimer clock;
+    clock.start();
+    probe->RequestClose();
+    session->program.ExitsCleanly(int(e2e::ExitWithinMs));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(clock.elapsed() < e2e::ExitWithinMs,
+             qPrintable(QString("exited after %1 ms").arg(clock.elapsed())));
+    QCOMPARE(session->opener.Opened(), QStringList());
 }
 
 // With no xdg-open, no browser and no portal to be found, a click on the credit line is
