@@ -130,7 +130,7 @@ class InputHold : public QObject
 
     explicit InputHold(QObject *application);
     void Begin();
-    bool Record(QObject *window, const QEvent &event);
+    bool Record(QObject *window, QEvent &event);
     void DropAll();
     void ScheduleNext();
     void HandOnNext();
@@ -193,12 +193,14 @@ void InputHold::Add(qint64 madeAt, HandOn handOn)
     timeline.push_back({lastMadeAt, heldDown.Any(), std::move(handOn)});
 }
 
-bool InputHold::Record(QObject *window, const QEvent &event)
+bool InputHold::Record(QObject *window, QEvent &event)
 {
     if (!Holding() || windowsystem::ComesBackFromInputMethod(event))
         return false;
-    if (windowsystem::MadeAgain(event))
+    if (windowsystem::MadeAgain(event)) {
+        event.accept(); // a shortcut's override accepted: no shortcut acts until the key does
         return true;
+    }
     HandOn handOn = windowsystem::Keep(window, event);
     if (!handOn)
         return false;

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <private/qguiapplication_p.h>
+#include <private/qpointingdevice_p.h>
 #include <qpa/qplatforminputcontext.h>
 #include <qpa/qplatformintegration.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -48,6 +49,16 @@ void Process(const QPointer<QWindow> &window, const Values &...values)
     QGuiApplicationPrivate::processWindowSystemEvent(&event);
 }
 
+// Qt takes a press for a double click when it follows the last press it saw closely enough;
+// the last it saw may be this very press, when the window system gave it, and no press is
+// its own double click.
+void ForgetIfLastPress(const QPointingDevice &device, ulong time)
+{
+    auto *points = QPointingDevicePrivate::get(const_cast<QPointingDevice *>(&device));
+    if (points->pointById(0)->eventPoint.pressTimestamp() == time)
+        QGuiApplicationPrivate::mousePressButton = Qt::NoButton;
+}
+
 HandOn Keep(QWindow *window, const QMouseEvent &event)
 {
     return [window = QPointer<QWindow>(window), time = ulong(event.timestamp()),
@@ -55,10 +66,13 @@ HandOn Keep(QWindow *window, const QMouseEvent &event)
             modifiers = event.modifiers(), button = event.button(), type = event.type(),
             source = event.source(),
             device = QPointer<const QPointingDevice>(event.pointingDevice())] {
-        if (device)
-            Process<QWindowSystemInterfacePrivate::MouseEvent>(window, time, local, global, buttons,
-                                                               modifiers, button, type, source,
-                                                               false, device.get());
+        if (!device)
+            return;
+        if (type == QEvent::MouseButtonPress)
+            ForgetIfLastPress(*device, time);
+        Process<QWindowSystemInterfacePrivate::MouseEvent>(window, time, local, global, buttons,
+                                                           modifiers, button, type, source, false,
+                                                           device.get());
     };
 }
 
