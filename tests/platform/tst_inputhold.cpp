@@ -414,34 +414,48 @@ qint64 HeapInUse()
 
 } // namespace
 
+namespace {
+
+// What a widget is typed, and nothing else: an editor's own work would grow with its text.
+class Typed : public QWidget
+{
+  public:
+    explicit Typed(QWidget *parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+    QString text;
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override { text += event->text(); }
+};
+
+} // namespace
+
 // However much is held, all of it is handed on, in order, and nothing of the hold is kept
 // after: the heap grows no more than when the same keys are typed at rest.
 void TestInputHold::floodHandedOnInOrder()
 {
     constexpr int Keys = 10000;
     constexpr qint64 KeptAfterMost = 256 << 10; // the held keys themselves take some 5 MB
-    QString typed;
-    const auto flood = [&typed](QLineEdit *into) {
-        typed.clear();
-        into->setMaxLength(Keys);
-        into->setFocus();
-        for (int i = 0; i < Keys; ++i) {
-            const QChar letter('a' + i % 26);
-            typed += letter;
-            queuedinput::Key(into, Qt::Key_A + i % 26, letter);
-        }
+    auto *typed = new Typed(window.get());
+    window->layout()->addWidget(typed);
+    typed->setFocus();
+    QString flood;
+    for (int i = 0; i < Keys; ++i)
+        flood += QChar('a' + i % 26);
+    const auto type = [&] {
+        for (const QChar letter : flood)
+            queuedinput::Key(typed, Qt::Key_A + (letter.unicode() - 'a'), letter);
     };
-    auto *atRest = new QLineEdit(window.get());
-    window->layout()->addWidget(atRest);
     qint64 before = HeapInUse();
-    flood(atRest);
-    QTRY_COMPARE_WITH_TIMEOUT(atRest->text(), typed, 30000);
+    type();
+    QTRY_COMPARE(typed->text, flood);
     const qint64 grownAtRest = HeapInUse() - before;
 
+    typed->text.clear();
+    typed->text.squeeze();
     before = HeapInUse();
-    Run([&] { flood(edit); });
+    Run(type);
     QTRY_VERIFY_WITH_TIMEOUT(!platform::InputHeld(), 30000);
-    QCOMPARE(edit->text(), typed);
+    QCOMPARE(typed->text, flood);
     const qint64 grownHeld = HeapInUse() - before;
     QVERIFY2(grownHeld - grownAtRest < KeptAfterMost,
              qPrintable(QString("%1 bytes more in use than at rest").arg(grownHeld - grownAtRest)));
