@@ -71,6 +71,7 @@ struct Step
     QPoint to; // where a drag ends
     QList<QByteArray> keys;
     unsigned button = 1; // of a wheel turn: 4 up, 5 down
+    int innerGapMs = 0;  // between a double click's clicks, as a hand makes them
     int gapMs;           // the pause after the step
 };
 using Storm = QList<Step>;
@@ -106,6 +107,7 @@ Step RandomStep(QRandomGenerator &random, QPoint pointer)
         step.kind = Step::Click;
     } else if (pick < 23) {
         step.kind = Step::DoubleClick;
+        step.innerGapMs = random.bounded(ShortestGapMs, LongestShortGapMs + 1);
     } else if (pick < 30) {
         step.kind = Step::Drag;
         step.to = InMemo(random);
@@ -148,6 +150,7 @@ void Play(Probe &probe, const Storm &storm)
             break;
         case Step::DoubleClick:
             probe.Click(step.at);
+            QTest::qWait(step.innerGapMs);
             probe.Click(step.at);
             break;
         case Step::Drag:
@@ -214,14 +217,18 @@ class TestStormHeld : public QObject
     Q_OBJECT
 
   private slots:
-    void heldStormOnX11_data() { Seeds(10); }
+    void heldStormOnX11_data() { Seeds(X11Seeds); }
     void heldStormOnX11() { HeldStormActsAsAtRest(false); }
     void heldStormOnWayland_data() { Seeds(WaylandSeeds); }
     void heldStormOnWayland() { HeldStormActsAsAtRest(true); }
 
   private:
-    // Weston's side plays fewer seeds, for the time the whole test run may take.
-    static constexpr int WaylandSeeds = 10;
+    // A seed takes some 25 s on either side, its two plays and their sessions, with the hold
+    // handing its input on at the pace it was made (20 s where it handed it on at once); 30 s in
+    // the sanitized build. Weston's side plays only half the seeds, for the time the whole test
+    // run may take on two cores: the hold is the same there, only how input reaches it differs.
+    static constexpr int X11Seeds = 10;
+    static constexpr int WaylandSeeds = 5;
 
     static void Seeds(int count);
     void HeldStormActsAsAtRest(bool wayland);
