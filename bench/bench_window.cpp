@@ -81,23 +81,45 @@ struct Sample
     QList<double> intervalsMs; // pentarc only
 };
 
-// Starts the program, waits for its window to be painted, runs it once, measures, stops it.
-Sample Measure(const Program &program)
+// A probe on the X display the benchmark runs on, which it cannot do without.
+void Connect(const Probe &probe)
 {
-    Probe probe;
     if (!probe.Connected()) {
         std::fprintf(stderr, "bench_window: no X display\n");
         std::exit(1);
     }
-    QProcess process;
+}
+
+// Starts the program and waits until its window is painted on the screen.
+void StartShown(QProcess &process, Probe &probe, const Program &program)
+{
     process.setProcessEnvironment(program.environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer clock;
-    clock.start();
     process.start(program.path, {});
     process.waitForStarted();
     while (!(probe.FindWindow(program.title) && probe.WindowPainted()))
         QThread::usleep(200);
+}
+
+// The times between a run's states, from a watch begun at its click: the first transition is
+// the state the click met, the next the run's first state.
+QList<double> Intervals(const QList<Transition> &seen)
+{
+    QList<double> intervals;
+    for (qsizetype i = 2; i < seen.size(); ++i)
+        intervals << seen[i].ms - seen[i - 1].ms;
+    return intervals;
+}
+
+// Starts the program, waits for its window to be painted, runs it once, measures, stops it.
+Sample Measure(const Program &program)
+{
+    Probe probe;
+    Connect(probe);
+    QProcess process;
+    QElapsedTimer clock;
+    clock.start();
+    StartShown(process, probe, program);
     Sample sample;
     sample.startupMs = double(clock.nsecsElapsed()) / 1e6;
 
@@ -107,8 +129,7 @@ Sample Measure(const Program &program)
         const QList<Transition> seen = probe.Watch(15000, 300, {}, 200);
         if (seen.size() > 1)
             sample.firstStateMs = seen[1].ms;
-        for (qsizetype i = 2; i < seen.size(); ++i)
-            sample.intervalsMs << seen[i].ms - seen[i - 1].ms;
+        sample.intervalsMs = Intervals(seen);
     } else {
         QThread::msleep(300);
     }
