@@ -9,10 +9,11 @@
 // --languages that alone, and against BEFORE, an earlier Pentarc, in English, where given.
 // And the input held during a run: in one program, runs with nothing held, timed on the screen
 // and in CPU time, and runs that hold a click and a key, timed from Finished on the screen to
-// the memo's change; with --hold that alone.
+// the memo's change; with --hold that alone, and then for BEFORE, an earlier Pentarc, where
+// given.
 //   bench_window PENTARC BASELINE DIRECT [ROUNDS [FONTS.conf]]     (under Xvfb: see tools/bench)
 //   bench_window --languages PENTARC [ROUNDS [FONTS.conf [BEFORE]]]
-//   bench_window --hold PENTARC [ROUNDS]
+//   bench_window --hold PENTARC [ROUNDS [BEFORE]]
 
 #include "screenprobe.h"
 
@@ -473,7 +474,7 @@ void ReportFigure(const QString &what, const QList<double> &values)
                 static_cast<long long>(values.size()));
 }
 
-void ReportHold(const QList<CalmRun> &calm, const QList<HeldRun> &held)
+void ReportHold(const QString &pentarc, const QList<CalmRun> &calm, const QList<HeldRun> &held)
 {
     QList<double> calmIntervals, cpu, heldIntervals, first, last;
     for (const CalmRun &run : calm) {
@@ -492,9 +493,9 @@ void ReportHold(const QList<CalmRun> &calm, const QList<HeldRun> &held)
         if (run.lastChangeMs >= 0)
             last << run.lastChangeMs;
     }
-    std::printf("hold: %lld rounds, each a run with nothing held and one holding a click into the "
-                "memo and a letter typed %d ms later\n",
-                static_cast<long long>(calm.size()), LetterAfterClickMs);
+    std::printf("hold, %s: %lld rounds, each a run with nothing held and one holding a click "
+                "into the memo and a letter typed %d ms later\n",
+                qPrintable(pentarc), static_cast<long long>(calm.size()), LetterAfterClickMs);
     ReportFigure("nothing held, state to state", calmIntervals);
     ReportFigure(
         QString("nothing held, CPU time from the click to %1 ms after Finished").arg(CalmRunTailMs),
@@ -535,7 +536,7 @@ void MeasureHold(const QString &pentarc, int rounds)
     }
     process.kill();
     process.waitForFinished();
-    ReportHold(calm, held);
+    ReportHold(pentarc, calm, held);
 }
 
 int Rounds(int argc, char *argv[], int at)
@@ -559,12 +560,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr,
                      "usage: %s PENTARC BASELINE DIRECT [ROUNDS [FONTS.conf]]\n"
                      "       %s --languages PENTARC [ROUNDS [FONTS.conf [BEFORE]]]\n"
-                     "       %s --hold PENTARC [ROUNDS]\n",
+                     "       %s --hold PENTARC [ROUNDS [BEFORE]]\n",
                      argv[0], argv[0], argv[0]);
         return 2;
     }
     if (holdAlone) {
         MeasureHold(argv[2], Rounds(argc, argv, 3));
+        if (argc > 4)
+            MeasureHold(argv[4], Rounds(argc, argv, 3));
         return 0;
     }
     if (!LocalesCompiled())
