@@ -9,7 +9,7 @@
 // --languages that alone, and against BEFORE, an earlier Pentarc, in English, where given.
 // And the input held during a run: in one program, runs with nothing held, timed on the screen
 // and in CPU time, and runs that hold a click and a key, timed from Finished on the screen to
-// the memo's change; with --hold that alone, and then for BEFORE, an earlier Pentarc, where
+// the memo's change; with --hold that alone, and against BEFORE, an earlier Pentarc, where
 // given.
 //   bench_window PENTARC BASELINE DIRECT [ROUNDS [FONTS.conf]]     (under Xvfb: see tools/bench)
 //   bench_window --languages PENTARC [ROUNDS [FONTS.conf [BEFORE]]]
@@ -382,7 +382,7 @@ constexpr QPoint InMemo = form::Memo1Geometry.center();
 // The memo's changes this soon after its first are the held input's: the caret, which the
 // click shows, blinks 500 ms later, give or take the 5 % of Qt's coarse timers.
 constexpr int HeldShowsWithinMs = 400;
-// A held click that shows no later than this after the run has not been handed on.
+// A held click that has not shown this long after the run was not handed on.
 constexpr int HeldShowsBeforeMs = 5000;
 
 struct CalmRun
@@ -474,16 +474,27 @@ void ReportFigure(const QString &what, const QList<double> &values)
                 static_cast<long long>(values.size()));
 }
 
-void ReportHold(const QString &pentarc, const QList<CalmRun> &calm, const QList<HeldRun> &held)
+// What the rounds of one program measured.
+struct HoldSamples
 {
-    QList<double> calmIntervals, cpu, heldIntervals, first, last;
-    for (const CalmRun &run : calm) {
-        calmIntervals << run.intervalsMs;
-        cpu << run.cpuMs;
-    }
+    QList<CalmRun> calm;
+    QList<HeldRun> held;
+};
+
+QList<double> CpuTimes(const HoldSamples &samples)
+{
+    QList<double> times;
+    for (const CalmRun &run : samples.calm)
+        times << run.cpuMs;
+    return times;
+}
+
+void ReportHeld(const QList<HeldRun> &held)
+{
+    QList<double> intervals, first, last;
     qsizetype early = 0, unseen = 0;
     for (const HeldRun &run : held) {
-        heldIntervals << run.intervalsMs;
+        intervals << run.intervalsMs;
         early += run.changedDuringRun;
         if (run.changedDuringRun)
             continue;
@@ -493,14 +504,7 @@ void ReportHold(const QString &pentarc, const QList<CalmRun> &calm, const QList<
         if (run.lastChangeMs >= 0)
             last << run.lastChangeMs;
     }
-    std::printf("hold, %s: %lld rounds, each a run with nothing held and one holding a click "
-                "into the memo and a letter typed %d ms later\n",
-                qPrintable(pentarc), static_cast<long long>(calm.size()), LetterAfterClickMs);
-    ReportFigure("nothing held, state to state", calmIntervals);
-    ReportFigure(
-        QString("nothing held, CPU time from the click to %1 ms after Finished").arg(CalmRunTailMs),
-        cpu);
-    ReportFigure("held, state to state", heldIntervals);
+    ReportFigure("held, state to state", intervals);
     ReportFigure("held, Finished on the screen to the memo's first change (the click's caret)",
                  first);
     ReportFigure(QString("held, Finished on the screen to the memo's last change within %1 ms of "
@@ -510,12 +514,28 @@ void ReportHold(const QString &pentarc, const QList<CalmRun> &calm, const QList<
     std::printf("held runs whose memo changed before Finished: %lld; in which it did not change "
                 "within %d ms: %lld\n",
                 static_cast<long long>(early), HeldShowsBeforeMs, static_cast<long long>(unseen));
+}
+
+void ReportHold(const QString &pentarc, const HoldSamples &samples)
+{
+    QList<double> intervals;
+    for (const CalmRun &run : samples.calm)
+        intervals << run.intervalsMs;
+    std::printf("hold, %s: %lld rounds, each a run with nothing held and one holding a click "
+                "into the memo and a letter typed %d ms later\n",
+                qPrintable(pentarc), static_cast<long long>(samples.calm.size()),
+                LetterAfterClickMs);
+    ReportFigure("nothing held, state to state", intervals);
+    ReportFigure(
+        QString("nothing held, CPU time from the click to %1 ms after Finished").arg(CalmRunTailMs),
+        CpuTimes(samples));
+    ReportHeld(samples.held);
     std::fflush(stdout);
 }
 
-// In one program, rounds of a run with nothing held and one holding input, after a first run
-// that pays for what the later ones find made.
-void MeasureHold(const QString &pentarc, int rounds)
+// Rounds of a run with nothing held and one holding input, in one program started for them,
+// after a first run that pays for what the later ones find made.
+void MeasureHoldRounds(const QString &pentarc, int rounds, HoldSamples &samples)
 {
     Probe probe;
     Connect(probe);
@@ -524,19 +544,44 @@ void MeasureHold(const QString &pentarc, int rounds)
     const qint64 pid = process.processId();
     QThread::msleep(300);
     RunWithNothingHeld(probe, pid);
-    QList<CalmRun> calm;
-    QList<HeldRun> held;
     for (int round = 0; round < rounds; ++round) {
         QThread::msleep(300);
-        calm << RunWithNothingHeld(probe, pid);
+        samples.calm << RunWithNothingHeld(probe, pid);
         QThread::msleep(300);
-        held << RunHoldingInput(probe);
-        std::fprintf(stderr, "hold round %d: CPU %.1f ms; Finished to the memo %.1f ms\n",
-                     round + 1, calm.last().cpuMs, held.last().firstChangeMs);
+        samples.held << RunHoldingInput(probe);
+        std::fprintf(stderr, "hold, %s: CPU %.1f ms; Finished to the memo %.1f ms\n",
+                     qPrintable(pentarc), samples.calm.last().cpuMs,
+                     samples.held.last().firstChangeMs);
     }
     process.kill();
     process.waitForFinished();
-    ReportHold(pentarc, calm, held);
+}
+
+// Each program is started anew for this many rounds at a time.
+constexpr int HoldRoundsPerStart = 3;
+
+// ROUNDS rounds of each program. Two take turns, a few rounds each, the one first in the last
+// turn going second in the next, so that a load that drifts over the machine weighs on both
+// alike; then their CPU times, round by round.
+void MeasureHold(const QStringList &programs, int rounds)
+{
+    const qsizetype count = programs.size();
+    QList<HoldSamples> samples(count);
+    for (int done = 0, turn = 0; done < rounds; done += HoldRoundsPerStart, ++turn) {
+        for (qsizetype k = 0; k < count; ++k) {
+            const qsizetype which = (turn + k) % count;
+            MeasureHoldRounds(programs[which], std::min(HoldRoundsPerStart, rounds - done),
+                              samples[which]);
+        }
+    }
+    for (qsizetype k = 0; k < count; ++k)
+        ReportHold(programs[k], samples[k]);
+    if (count > 1) {
+        const Spread cpu = Ratios(CpuTimes(samples[0]), CpuTimes(samples[1]));
+        std::printf("nothing held, CPU time per round, this build / before %.3fx (middle half "
+                    "%.3f-%.3f)\n",
+                    cpu.median, cpu.low, cpu.high);
+    }
 }
 
 int Rounds(int argc, char *argv[], int at)
@@ -565,9 +610,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     if (holdAlone) {
-        MeasureHold(argv[2], Rounds(argc, argv, 3));
+        QStringList programs = {argv[2]};
         if (argc > 4)
-            MeasureHold(argv[4], Rounds(argc, argv, 3));
+            programs << argv[4];
+        MeasureHold(programs, Rounds(argc, argv, 3));
         return 0;
     }
     if (!LocalesCompiled())
@@ -603,6 +649,6 @@ int main(int argc, char *argv[])
     if (!fonts.isEmpty())
         ReportInstructions(programs[0], programs[2], fonts, "few fonts");
     CompareLanguages(argv[1], {}, rounds, fonts);
-    MeasureHold(argv[1], rounds);
+    MeasureHold({argv[1]}, rounds);
     return 0;
 }
