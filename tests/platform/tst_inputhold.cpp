@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <malloc.h>
+
 // A run holds the user's input until it ends, in order, across runs that held input starts;
 // a close goes through at once and drops what is held; a run never nests in another.
 class TestInputHold : public QObject
@@ -350,6 +352,7 @@ void TestInputHold::timedInputKeepsItsMeaning()
     QTest::qWait(300); // the last click's double-click time over
     Run([&] { Make(edit, steps); }, 50);
     QCOMPARE(log, QStringList({"run", "end one two"}));
+    QVERIFY2(!edit->hasSelectedText(), "a click selected during the run");
     QTRY_VERIFY(!platform::InputHeld());
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(-1);
     QCOMPARE(edit->text(), atRest);
@@ -397,21 +400,65 @@ void TestInputHold::inputDuringHandOnWaitsBehindIt()
     QTRY_COMPARE(edit->text(), QString("abc"));
 }
 
-// However much is held, all of it is handed on, in order, and nothing is kept after.
+namespace {
+
+// The heap in use, in bytes; 0 where the sanitizers' allocator keeps it.
+qint64 HeapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return 0;
+#else
+    return qint64(mallinfo2().uordblks);
+#endif
+}
+
+} // namespace
+
+namespace {
+
+// What a widget is typed, and nothing else: an editor's own work would grow with its text.
+class Typed : public QWidget
+{
+  public:
+    explicit Typed(QWidget *parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+    QString text;
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override { text += event->text(); }
+};
+
+} // namespace
+
+// However much is held, all of it is handed on, in order, and nothing of the hold is kept
+// after: the heap grows no more than when the same keys are typed at rest.
 void TestInputHold::floodHandedOnInOrder()
 {
     constexpr int Keys = 10000;
-    QString typed;
-    Run([&] {
-        for (int i = 0; i < Keys; ++i) {
-            const QChar letter('a' + i % 26);
-            typed += letter;
-            queuedinput::Key(edit, Qt::Key_A + i % 26, letter);
-        }
-    });
-    edit->setMaxLength(Keys);
+    constexpr qint64 KeptAfterMost = 256 << 10; // the held keys themselves take some 5 MB
+    auto *typed = new Typed(window.get());
+    window->layout()->addWidget(typed);
+    typed->setFocus();
+    QString flood;
+    for (int i = 0; i < Keys; ++i)
+        flood += QChar('a' + i % 26);
+    const auto type = [&] {
+        for (const QChar letter : flood)
+            queuedinput::Key(typed, Qt::Key_A + (letter.unicode() - 'a'), letter);
+    };
+    qint64 before = HeapInUse();
+    type();
+    QTRY_COMPARE(typed->text, flood);
+    const qint64 grownAtRest = HeapInUse() - before;
+
+    typed->text.clear();
+    typed->text.squeeze();
+    before = HeapInUse();
+    Run(type);
     QTRY_VERIFY_WITH_TIMEOUT(!platform::InputHeld(), 30000);
-    QCOMPARE(edit->text(), typed);
+    QCOMPARE(typed->text, flood);
+    const qint64 grownHeld = HeapInUse() - before;
+    QVERIFY2(grownHeld - grownAtRest < KeptAfterMost,
+             qPrintable(QString("%1 bytes more in use than at rest").arg(grownHeld - grownAtRest)));
 }
 
 QTEST_MAIN(TestInputHold)
