@@ -7,8 +7,13 @@
 // few that FONTS.conf, a fontconfig configuration, names. Last, Pentarc's start-up in English
 // against German, each in its own language's locale, in time and in instructions; with
 // --languages that alone, and against BEFORE, an earlier Pentarc, in English, where given.
+// And the input held during a run: in one program, runs with nothing held, timed on the screen
+// and in CPU time, and runs that hold a click and a key, timed from Finished on the screen to
+// the memo's change; with --hold that alone, and against BEFORE, an earlier Pentarc, where
+// given.
 //   bench_window PENTARC BASELINE DIRECT [ROUNDS [FONTS.conf]]     (under Xvfb: see tools/bench)
 //   bench_window --languages PENTARC [ROUNDS [FONTS.conf [BEFORE]]]
+//   bench_window --hold PENTARC [ROUNDS [BEFORE]]
 
 #include "screenprobe.h"
 
@@ -27,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
+#include <time.h>
 
 using namespace screenprobe;
 
@@ -81,23 +87,45 @@ struct Sample
     QList<double> intervalsMs; // pentarc only
 };
 
-// Starts the program, waits for its window to be painted, runs it once, measures, stops it.
-Sample Measure(const Program &program)
+// A probe on the X display the benchmark runs on, which it cannot do without.
+void Connect(const Probe &probe)
 {
-    Probe probe;
     if (!probe.Connected()) {
         std::fprintf(stderr, "bench_window: no X display\n");
         std::exit(1);
     }
-    QProcess process;
+}
+
+// Starts the program and waits until its window is painted on the screen.
+void StartShown(QProcess &process, Probe &probe, const Program &program)
+{
     process.setProcessEnvironment(program.environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer clock;
-    clock.start();
     process.start(program.path, {});
     process.waitForStarted();
     while (!(probe.FindWindow(program.title) && probe.WindowPainted()))
         QThread::usleep(200);
+}
+
+// The times between a run's states, from a watch begun at its click: the first transition is
+// the state the click met, the next the run's first state.
+QList<double> Intervals(const QList<Transition> &seen)
+{
+    QList<double> intervals;
+    for (qsizetype i = 2; i < seen.size(); ++i)
+        intervals << seen[i].ms - seen[i - 1].ms;
+    return intervals;
+}
+
+// Starts the program, waits for its window to be painted, runs it once, measures, stops it.
+Sample Measure(const Program &program)
+{
+    Probe probe;
+    Connect(probe);
+    QProcess process;
+    QElapsedTimer clock;
+    clock.start();
+    StartShown(process, probe, program);
     Sample sample;
     sample.startupMs = double(clock.nsecsElapsed()) / 1e6;
 
@@ -107,8 +135,7 @@ Sample Measure(const Program &program)
         const QList<Transition> seen = probe.Watch(15000, 300, {}, 200);
         if (seen.size() > 1)
             sample.firstStateMs = seen[1].ms;
-        for (qsizetype i = 2; i < seen.size(); ++i)
-            sample.intervalsMs << seen[i].ms - seen[i - 1].ms;
+        sample.intervalsMs = Intervals(seen);
     } else {
         QThread::msleep(300);
     }
@@ -332,6 +359,231 @@ void CompareLanguages(const QString &pentarc, const QString &before, int rounds,
         ReportLanguageInstructions(programs, fonts, "few fonts");
 }
 
+// The program's CPU time so far, user and system, in milliseconds: its process clock, which
+// counts every thread it has had, to the nanosecond (/proc's counts go by 10 ms ticks).
+double CpuMs(qint64 pid)
+{
+    clockid_t clock = 0;
+    timespec time{};
+    if (clock_getcpuclockid(pid_t(pid), &clock) != 0 || clock_gettime(clock, &time) != 0)
+        return -1;
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+// A run with nothing held is timed until this long after Finished shows: its end is in it, and
+// the hold's wait after a run, which is 200 ms.
+constexpr int CalmRunTailMs = 500;
+
+// Where in a held run the input is made, and how far apart: a click into the memo once it
+// shows three rings, then a letter, as a hand quick on the keyboard would follow it.
+constexpr int InputAtState = 3;
+constexpr int LetterAfterClickMs = 200;
+constexpr QPoint InMemo = form::Memo1Geometry.center();
+// The memo's changes this soon after its first are the held input's: the caret, which the
+// click shows, blinks 500 ms later, give or take the 5 % of Qt's coarse timers.
+constexpr int HeldShowsWithinMs = 400;
+// A held click that has not shown this long after the run was not handed on.
+constexpr int HeldShowsBeforeMs = 5000;
+
+struct CalmRun
+{
+    QList<double> intervalsMs;
+    double cpuMs = 0;
+};
+
+struct HeldRun
+{
+    QList<double> intervalsMs;
+    bool changedDuringRun = false; // the memo changed before the run ended
+    // From Finished on the screen to the memo's first change, and to its last within
+    // HeldShowsWithinMs of that; -1 where it did not change.
+    double firstChangeMs = -1;
+    double lastChangeMs = -1;
+};
+
+QList<unsigned> MemoPixels(Probe &probe)
+{
+    return probe.ClientPixels(form::Memo1Geometry);
+}
+
+// A run started by a click on the button, with no other input until it ends.
+CalmRun RunWithNothingHeld(Probe &probe, qint64 pid)
+{
+    const double before = CpuMs(pid);
+    probe.ClickButton();
+    const QList<Transition> seen = probe.Watch(15000, CalmRunTailMs, {}, 200);
+    return {Intervals(seen), CpuMs(pid) - before};
+}
+
+// Watches the memo from the moment the run is seen finished, until the held input has shown.
+// Each time is taken once the screen has been read, as the watch of the states takes its own.
+void WatchMemo(Probe &probe, const QList<unsigned> &before, HeldRun &run)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QList<unsigned> last = before;
+    while (clock.elapsed() < HeldShowsBeforeMs) {
+        QList<unsigned> now = MemoPixels(probe);
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        if (run.firstChangeMs >= 0 && ms - run.firstChangeMs > HeldShowsWithinMs)
+            return;
+        if (now != last) {
+            if (run.firstChangeMs < 0)
+                run.firstChangeMs = ms;
+            run.lastChangeMs = ms;
+            last = std::move(now);
+        }
+        QThread::usleep(200);
+    }
+}
+
+// A run during which the memo is clicked and a letter typed there; the button has the
+// keyboard until then, so the memo shows no caret during the run and none of its changes is
+// the caret blinking.
+HeldRun RunHoldingInput(Probe &probe)
+{
+    HeldRun run;
+    QList<unsigned> before;
+    bool made = false;
+    const auto onState = [&](int state) {
+        if (!made && state >= InputAtState && state < Finished) {
+            made = true;
+            before = MemoPixels(probe);
+            probe.Click(InMemo);
+            QThread::msleep(LetterAfterClickMs);
+            probe.PressKeys({"x"});
+        } else if (made && state == Finished) {
+            run.changedDuringRun = MemoPixels(probe) != before;
+            WatchMemo(probe, before, run);
+        }
+    };
+    probe.ClickButton();
+    run.intervalsMs = Intervals(probe.Watch(15000, 300, onState, 200));
+    return run;
+}
+
+// A figure's median, middle half and whole range, over the runs that had it.
+void ReportFigure(const QString &what, const QList<double> &values)
+{
+    if (values.isEmpty())
+        return (void)std::printf("%s: not seen\n", qPrintable(what));
+    const Spread spread = Quartiles(values);
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    std::printf("%s: median %.1f ms (middle half %.1f-%.1f, all %.1f-%.1f; %lld)\n",
+                qPrintable(what), spread.median, spread.low, spread.high, *lowest, *highest,
+                static_cast<long long>(values.size()));
+}
+
+// What the rounds of one program measured.
+struct HoldSamples
+{
+    QList<CalmRun> calm;
+    QList<HeldRun> held;
+};
+
+QList<double> CpuTimes(const HoldSamples &samples)
+{
+    QList<double> times;
+    for (const CalmRun &run : samples.calm)
+        times << run.cpuMs;
+    return times;
+}
+
+void ReportHeld(const QList<HeldRun> &held)
+{
+    QList<double> intervals, first, last;
+    qsizetype early = 0, unseen = 0;
+    for (const HeldRun &run : held) {
+        intervals << run.intervalsMs;
+        early += run.changedDuringRun;
+        if (run.changedDuringRun)
+            continue;
+        unseen += run.firstChangeMs < 0;
+        if (run.firstChangeMs >= 0)
+            first << run.firstChangeMs;
+        if (run.lastChangeMs >= 0)
+            last << run.lastChangeMs;
+    }
+    ReportFigure("held, state to state", intervals);
+    ReportFigure("held, Finished on the screen to the memo's first change (the click's caret)",
+                 first);
+    ReportFigure(QString("held, Finished on the screen to the memo's last change within %1 ms of "
+                         "its first (the letter)")
+                     .arg(HeldShowsWithinMs),
+                 last);
+    std::printf("held runs whose memo changed before Finished: %lld; in which it did not change "
+                "within %d ms: %lld\n",
+                static_cast<long long>(early), HeldShowsBeforeMs, static_cast<long long>(unseen));
+}
+
+void ReportHold(const QString &pentarc, const HoldSamples &samples)
+{
+    QList<double> intervals;
+    for (const CalmRun &run : samples.calm)
+        intervals << run.intervalsMs;
+    std::printf("hold, %s: %lld rounds, each a run with nothing held and one holding a click "
+                "into the memo and a letter typed %d ms later\n",
+                qPrintable(pentarc), static_cast<long long>(samples.calm.size()),
+                LetterAfterClickMs);
+    ReportFigure("nothing held, state to state", intervals);
+    ReportFigure(
+        QString("nothing held, CPU time from the click to %1 ms after Finished").arg(CalmRunTailMs),
+        CpuTimes(samples));
+    ReportHeld(samples.held);
+    std::fflush(stdout);
+}
+
+// Rounds of a run with nothing held and one holding input, in one program started for them,
+// after a first run that pays for what the later ones find made.
+void MeasureHoldRounds(const QString &pentarc, int rounds, HoldSamples &samples)
+{
+    Probe probe;
+    Connect(probe);
+    QProcess process;
+    StartShown(process, probe, {pentarc, "Pentarc"});
+    const qint64 pid = process.processId();
+    QThread::msleep(300);
+    RunWithNothingHeld(probe, pid);
+    for (int round = 0; round < rounds; ++round) {
+        QThread::msleep(300);
+        samples.calm << RunWithNothingHeld(probe, pid);
+        QThread::msleep(300);
+        samples.held << RunHoldingInput(probe);
+        std::fprintf(stderr, "hold, %s: CPU %.1f ms; Finished to the memo %.1f ms\n",
+                     qPrintable(pentarc), samples.calm.last().cpuMs,
+                     samples.held.last().firstChangeMs);
+    }
+    process.kill();
+    process.waitForFinished();
+}
+
+// Each program is started anew for this many rounds at a time.
+constexpr int HoldRoundsPerStart = 3;
+
+// ROUNDS rounds of each program. Two take turns, a few rounds each, the one first in the last
+// turn going second in the next, so that a load that drifts over the machine weighs on both
+// alike; then their CPU times, round by round.
+void MeasureHold(const QStringList &programs, int rounds)
+{
+    const qsizetype count = programs.size();
+    QList<HoldSamples> samples(count);
+    for (int done = 0, turn = 0; done < rounds; done += HoldRoundsPerStart, ++turn) {
+        for (qsizetype k = 0; k < count; ++k) {
+            const qsizetype which = (turn + k) % count;
+            MeasureHoldRounds(programs[which], std::min(HoldRoundsPerStart, rounds - done),
+                              samples[which]);
+        }
+    }
+    for (qsizetype k = 0; k < count; ++k)
+        ReportHold(programs[k], samples[k]);
+    if (count > 1) {
+        const Spread cpu = Ratios(CpuTimes(samples[0]), CpuTimes(samples[1]));
+        std::printf("nothing held, CPU time per round, this build / before %.3fx (middle half "
+                    "%.3f-%.3f)\n",
+                    cpu.median, cpu.low, cpu.high);
+    }
+}
+
 int Rounds(int argc, char *argv[], int at)
 {
     return argc > at ? std::max(5, std::atoi(argv[at])) : 41;
@@ -348,12 +600,21 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const bool languagesAlone = argc > 2 && qstrcmp(argv[1], "--languages") == 0;
-    if (argc < 4 && !languagesAlone) {
+    const bool holdAlone = argc > 2 && qstrcmp(argv[1], "--hold") == 0;
+    if (argc < 4 && !languagesAlone && !holdAlone) {
         std::fprintf(stderr,
                      "usage: %s PENTARC BASELINE DIRECT [ROUNDS [FONTS.conf]]\n"
-                     "       %s --languages PENTARC [ROUNDS [FONTS.conf [BEFORE]]]\n",
-                     argv[0], argv[0]);
+                     "       %s --languages PENTARC [ROUNDS [FONTS.conf [BEFORE]]]\n"
+                     "       %s --hold PENTARC [ROUNDS [BEFORE]]\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
+    }
+    if (holdAlone) {
+        QStringList programs = {argv[2]};
+        if (argc > 4)
+            programs << argv[4];
+        MeasureHold(programs, Rounds(argc, argv, 3));
+        return 0;
     }
     if (!LocalesCompiled())
         return 1;
@@ -388,5 +649,6 @@ int main(int argc, char *argv[])
     if (!fonts.isEmpty())
         ReportInstructions(programs[0], programs[2], fonts, "few fonts");
     CompareLanguages(argv[1], {}, rounds, fonts);
+    MeasureHold({argv[1]}, rounds);
     return 0;
 }
