@@ -125,14 +125,18 @@ Step RandomStep(QRandomGenerator &random, QPoint pointer)
     return step;
 }
 
-// The storm a seed gives: the same wherever and whenever it is made.
-Storm StormOf(quint32 seed)
+// The storm a seed gives: the same wherever and whenever it is made. Without `drags`, a drag
+// is a click where it would start: a Wayland compositor starts a drag only while the button
+// that starts it is down, so a drag made during a run cannot be carried out after it there.
+Storm StormOf(quint32 seed, bool drags)
 {
     QRandomGenerator random(seed);
     Storm storm;
     QPoint pointer = e2e::InMemo;
     for (int planned = 0; planned < StormMs;) {
-        const Step step = RandomStep(random, pointer);
+        Step step = RandomStep(random, pointer);
+        if (!drags && step.kind == Step::Drag)
+            step.kind = Step::Click;
         const bool drag = step.kind == Step::Drag;
         pointer = drag ? step.to : step.at;
         planned += step.gapMs + (drag ? DragMs : 0);
@@ -247,7 +251,7 @@ void TestStormHeld::Seeds(int count)
 void TestStormHeld::HeldStormActsAsAtRest(bool wayland)
 {
     QFETCH(quint32, seed);
-    const Storm storm = StormOf(seed);
+    const Storm storm = StormOf(seed, !wayland);
     QString atRest;
     QString held;
     MemoAfter(storm, wayland, false, atRest);
