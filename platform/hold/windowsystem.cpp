@@ -9,7 +9,6 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <private/qguiapplication_p.h>
-#include <private/qpointingdevice_p.h>
 #include <qpa/qplatforminputcontext.h>
 #include <qpa/qplatformintegration.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -51,25 +50,36 @@ void Process(const QPointer<QWindow> &window, const Values &...values)
 
 // Qt takes a press for a double click when it follows the last press it saw closely enough;
 // the last it saw may be this very press, when the window system gave it, and no press is
-// its own double click.
-void ForgetIfLastPress(const QPointingDevice &device, ulong time)
+// its own double click. Each press Qt sees, given or handed on, is counted.
+quint64 pressesSeen = 0;
+quint64 lastPressSeen = 0;
+
+quint64 SeePress()
 {
-    auto *points = QPointingDevicePrivate::get(const_cast<QPointingDevice *>(&device));
-    if (points->pointById(0)->eventPoint.pressTimestamp() == time)
+    lastPressSeen = ++pressesSeen;
+    return lastPressSeen;
+}
+
+void ForgetIfLastSeen(quint64 press)
+{
+    if (press == lastPressSeen)
         QGuiApplicationPrivate::mousePressButton = Qt::NoButton;
 }
 
 HandOn Keep(QWindow *window, const QMouseEvent &event)
 {
-    return [window = QPointer<QWindow>(window), time = ulong(event.timestamp()),
+    const quint64 press = event.type() == QEvent::MouseButtonPress ? SeePress() : 0;
+    return [window = QPointer<QWindow>(window), time = ulong(event.timestamp()), press,
             local = event.position(), global = event.globalPosition(), buttons = event.buttons(),
             modifiers = event.modifiers(), button = event.button(), type = event.type(),
             source = event.source(),
             device = QPointer<const QPointingDevice>(event.pointingDevice())] {
         if (!device)
             return;
-        if (type == QEvent::MouseButtonPress)
-            ForgetIfLastPress(*device, time);
+        if (press != 0) {
+            ForgetIfLastSeen(press);
+            SeePress();
+        }
         Process<QWindowSystemInterfacePrivate::MouseEvent>(window, time, local, global, buttons,
                                                            modifiers, button, type, source, false,
                                                            device.get());

@@ -308,14 +308,17 @@ void TestInputHold::directEventsPass()
 namespace {
 
 // Steps made one after another during a run, or at rest: "click" on the edit's first word,
-// "wait" (a triple click's time), "key" (a Z typed).
+// "click twice" there at once, "wait" (a triple click's time), "key" (a Z typed).
 void Make(QLineEdit *edit, const QStringList &steps)
 {
     const QPoint onFirstWord(edit->fontMetrics().horizontalAdvance("on"), edit->height() / 2);
     for (const QString &step : steps) {
         if (step == "click")
             queuedinput::Click(edit, onFirstWord);
-        else if (step == "wait")
+        else if (step == "click twice") { // within the same millisecond, most often
+            queuedinput::Click(edit, onFirstWord);
+            queuedinput::Click(edit, onFirstWord);
+        } else if (step == "wait")
             QTest::qWait(3 * QGuiApplication::styleHints()->mouseDoubleClickInterval());
         else
             queuedinput::Key(edit, Qt::Key_Z, "Z");
@@ -333,6 +336,8 @@ void TestInputHold::timedInputKeepsItsMeaning_data()
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("double click, then a key: the word replaced")
         << QStringList{"click", "click", "key"};
+    QTest::newRow("double click at once, then a key: the word replaced")
+        << QStringList{"click twice", "key"};
     QTest::newRow("double click, a click a while later, then a key: typed at the cursor")
         << QStringList{"click", "click", "wait", "click", "key"};
     QTest::newRow("three clicks close together, then a key: the line replaced")
