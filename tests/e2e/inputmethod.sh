@@ -13,8 +13,29 @@ engine=$2
 # ibus-anthy runs on the system's Python, which has the modules it imports.
 export PATH=/usr/bin:$PATH
 
-# The daemon saves what it learnt as it ends: it has ended when this script has.
-trap 'kill "${daemon:-}" 2>/dev/null && wait "$daemon" || true' EXIT
+# Whether a process runs: one that has ended but waits to be reaped does not.
+alive() {
+    local state
+    state=$(ps -o stat= -p "$1") && [[ $state != Z* ]]
+}
+
+# The daemon and the engines it started save what they learnt as they end, in the session's
+# folders: they have ended when this script has, and the folders can go.
+stop() {
+    [ -n "${daemon:-}" ] || return 0
+    local engines
+    engines=$(pgrep -P "$daemon" || true)
+    kill "$daemon" 2>/dev/null || true
+    wait "$daemon" || true
+    for engine in $engines; do
+        for _ in $(seq 100); do
+            alive "$engine" || break
+            sleep 0.05
+        done
+    done
+}
+
+trap stop EXIT
 trap 'exit 143' TERM
 
 # Runs the command until it succeeds, for half a minute at the most: on a loaded machine ibus

@@ -96,7 +96,7 @@ InputMethod::~InputMethod()
     if (script.state() == QProcess::NotRunning)
         return;
     script.terminate();
-    if (!script.waitForFinished(5000)) {
+    if (!script.waitForFinished(10000)) { // it waits for its engines to save
         script.kill();
         script.waitForFinished();
     }
