@@ -19,6 +19,7 @@ TForm1::TForm1(SleepFunction sleep, QWidget *parent)
     // The form shows the credit; the address it opens is the build's.
     ui->StaticText1->setAddress(QUrl(QString::fromUtf8(PENTARC_ADDRESS)));
     ui->StaticText1->SetPressTurn(platform::AfterRun);
+    ui->StaticText1->SetClock(platform::InputMadeAt);
     platform::CentreOnScreen(*this);
     platform::KeepLogicalSize(*this);
 }

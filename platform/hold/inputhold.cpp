@@ -1,34 +1,41 @@
 #include "hold/inputhold.h"
 
+#include "hold/windowsystem.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyleHints>
 #include <QTimer>
-#include <QWheelEvent>
 #include <QWindow>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatforminputcontext.h>
-#include <qpa/qplatformintegration.h>
 
 #include <algorithm>
 #include <deque>
+#include <set>
 #include <vector>
 
 namespace {
 
-using Delivery = std::function<void()>;
+using platform::windowsystem::HandOn;
+namespace windowsystem = platform::windowsystem;
 
 // What a run held waits this long after it: a screen reader takes what the run said last some
 // 50 ms after it is said, and a run started at once by a held key would say something else
 // before that.
 constexpr int SpeakEndMs = 200;
 
-// A key as the window system delivers it, before anything has had it.
-bool IsKeyFromUser(const QEvent &event)
+// The longest gap between two held events that can mean anything while nothing is held down:
+// a double click's, a triple click's and a link's one gesture end at the double-click
+// interval, a search typed into a list at the keyboard's. Longer gaps are handed on as this
+// one, so that the hand-on catches up with the user; while a button or a key is down (a drag
+// and its auto-scroll, a key repeating) every gap is kept whole.
+qint64 LongestMeaningfulGapMs()
 {
-    return event.spontaneous() &&
-           (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease);
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    constexpr int JustOverMs = 100;
+    return std::max(hints->mouseDoubleClickInterval(), hints->keyboardInputInterval()) + JustOverMs;
 }
 
 // A menu or a tool tip closes as it goes away; only the closing of the program's own window,
@@ -39,145 +46,107 @@ bool IsTheProgramsWindow(const QObject &receiver)
     return type == Qt::Window || type == Qt::Dialog;
 }
 
-// A pointer event shares its point with the device, which every later pointer event
-// overwrites; so what is kept is the values, and the event is made anew just before it is sent.
-Delivery Keep(QObject *receiver, const QMouseEvent &event)
+// The buttons and keys held down at a point of the timeline.
+class HeldDown
 {
-    return [receiver = QPointer<QObject>(receiver), type = event.type(), local = event.position(),
-            scene = event.scenePosition(), global = event.globalPosition(), button = event.button(),
-            buttons = event.buttons(), modifiers = event.modifiers(), source = event.source(),
-            device = QPointer<const QPointingDevice>(event.pointingDevice()),
-            time = event.timestamp()] {
-        if (!receiver || !device)
-            return;
-        QMouseEvent again(type, local, scene, global, button, buttons, modifiers, source, device);
-        again.setTimestamp(time);
-        QCoreApplication::sendEvent(receiver, &again);
-    };
-}
+  public:
+    bool Any() const { return buttons != Qt::NoButton || !keys.empty(); }
+    void Follow(const QEvent &event);
+    void Clear() { *this = {}; }
 
-Delivery Keep(QObject *receiver, const QWheelEvent &event)
-{
-    return [receiver = QPointer<QObject>(receiver), local = event.position(),
-            global = event.globalPosition(), pixels = event.pixelDelta(),
-            angle = event.angleDelta(), buttons = event.buttons(), modifiers = event.modifiers(),
-            phase = event.phase(), inverted = event.inverted(), source = event.source(),
-            device = QPointer<const QPointingDevice>(event.pointingDevice()),
-            time = event.timestamp()] {
-        if (!receiver || !device)
-            return;
-        QWheelEvent again(local, global, pixels, angle, buttons, modifiers, phase, inverted, source,
-                          device);
-        again.setTimestamp(time);
-        QCoreApplication::sendEvent(receiver, &again);
-    };
-}
+  private:
+    Qt::MouseButtons buttons = Qt::NoButton;
+    std::set<int> keys;
+};
 
-// The input method (dead keys, Compose, an input method's engine) takes each key as the window
-// system delivers it, for whatever has the keyboard then: during a run the keyboard is not yet
-// where the input held before the key puts it. So a held key meets the input method again as
-// it is handed on, and what the input method makes of it goes where the keyboard then is.
-bool TakenByInputMethod(QKeyEvent &key)
-{
-    QPlatformInputContext *context = QGuiApplicationPrivate::platformIntegration()->inputContext();
-    return context && (key.type() == QEvent::KeyPress || key.type() == QEvent::KeyRelease) &&
-           context->filterEvent(&key);
-}
-
-// A key keeps nothing shared, so a copy of it is sent as it came.
-Delivery Keep(QObject *receiver, const QKeyEvent &event)
-{
-    std::shared_ptr<QKeyEvent> copy(event.clone());
-    return [receiver = QPointer<QObject>(receiver), copy] {
-        if (receiver && !TakenByInputMethod(*copy))
-            QCoreApplication::sendEvent(receiver, copy.get());
-    };
-}
-
-// Text the input method composed, and the Menu key's request for a context menu, which the
-// window system sends before the key itself: they keep nothing shared either.
-Delivery KeepCopy(QObject *receiver, const QEvent &event)
-{
-    std::shared_ptr<QEvent> copy(event.clone());
-    return [receiver = QPointer<QObject>(receiver), copy] {
-        if (receiver)
-            QCoreApplication::sendEvent(receiver, copy.get());
-    };
-}
-
-// What the window system delivers to a window as the user's input, kept as its own kind to
-// be handed on; nothing for anything else. Enter, leave and focus changes are not held: they
-// only follow the pointer and the desktop.
-Delivery Keep(QObject *receiver, const QEvent &event)
+void HeldDown::Follow(const QEvent &event)
 {
     switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        return Keep(receiver, static_cast<const QMouseEvent &>(event));
-    case QEvent::Wheel:
-        return Keep(receiver, static_cast<const QWheelEvent &>(event));
+        buttons = static_cast<const QMouseEvent &>(event).buttons();
+        break;
     case QEvent::KeyPress:
+        keys.insert(static_cast<const QKeyEvent &>(event).key());
+        break;
     case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-        return Keep(receiver, static_cast<const QKeyEvent &>(event));
-    case QEvent::InputMethod:
-    case QEvent::ContextMenu:
-        return KeepCopy(receiver, event);
+        if (!static_cast<const QKeyEvent &>(event).isAutoRepeat())
+            keys.erase(static_cast<const QKeyEvent &>(event).key());
+        break;
     default:
-        return {};
+        break;
     }
 }
 
-// Holds input from the start of a run until what it held has been handed on: after the run,
-// one delivery at a time from the event loop, in order, with anything made meanwhile queued
-// behind it. Input reaches a window (QWindow) before any widget, so holding it there holds it
-// for the whole program; events sent to widgets directly, as tests and the program itself
-// send them, pass. The program's own close goes through at once and drops everything queued,
-// so nothing acts on a window that is going away, nor starts another run.
+// One thing held: when the user made it, whether a button or a key was down since the thing
+// before it, and how it is handed on.
+struct Held
+{
+    qint64 madeAt;
+    bool whileDown;
+    HandOn handOn;
+};
+
+// Holds input from the start of a run until the timeline of what it held has been handed on:
+// after the run, at the pace it was made, with anything made meanwhile behind it. Input
+// reaches a window (QWindow) before any widget, so holding it there holds it for the whole
+// program; events sent to widgets directly, as tests and the program itself send them, pass.
+// The program's own close goes through at once and drops everything held, so nothing acts on
+// a window that is going away, nor starts another run.
 class InputHold : public QObject
 {
   public:
     // The hold now in force, made on first use.
     static InputHold &Current();
-    // While a delivery is made, what it does acts at once, unless it starts a run.
-    bool Holding() const { return running || (delivering == 0 && !queue.empty()); }
+    // While a held event is handed on, what it does acts at once, unless it starts a run.
+    bool Holding() const { return running || (handingOn == 0 && !timeline.empty()); }
+    qint64 MadeAt() const { return handingOn > 0 ? handingOnMadeAt : windowsystem::Now(); }
     void Run(const std::function<void()> &run);
-    void Defer(Delivery call);
+    void Add(qint64 madeAt, HandOn handOn);
 
   protected:
     bool eventFilter(QObject *receiver, QEvent *event) override;
 
   private:
-    // Holds the keys that reach a window after every application-wide filter has seen them.
-    class KeysAtWindow : public QObject
+    // Takes the input that reaches a window after every application-wide filter has seen it:
+    // a screen reader's among them takes the keys it wants first and hands the rest back.
+    class AtWindows : public QObject
     {
       public:
-        explicit KeysAtWindow(InputHold &hold) : hold(hold) {}
+        explicit AtWindows(InputHold &hold) : hold(hold) {}
         void Watch(QObject *window);
         void Unwatch();
 
       protected:
-        bool eventFilter(QObject *receiver, QEvent *event) override;
+        bool eventFilter(QObject *receiver, QEvent *event) override
+        {
+            return hold.Record(receiver, *event);
+        }
 
       private:
         InputHold &hold;
         std::vector<QPointer<QObject>> windows;
     };
 
-    explicit InputHold(QObject *application) : QObject(application), keysAtWindow(*this) {}
-    bool Hold(QObject *receiver, const QEvent &event);
-    void ScheduleNext(int afterMs = 0);
-    void DeliverNext();
+    explicit InputHold(QObject *application);
+    void Begin();
+    bool Record(QObject *window, QEvent &event);
+    void DropAll();
+    void ScheduleNext();
+    void HandOnNext();
     void Release();
 
-    std::deque<Delivery> queue;
-    KeysAtWindow keysAtWindow;
-    bool running = false;   // a run is under way
-    int delivering = 0;     // deliveries being made, one inside another
-    bool scheduled = false; // the next delivery is waiting in the event loop
-    bool closing = false;   // the program's window was closed while holding
+    std::deque<Held> timeline;
+    AtWindows atWindows;
+    HeldDown heldDown; // at the timeline's end
+    QTimer next;
+    bool running = false;
+    bool closed = false; // the program's window was closed: nothing more is held, nor handed on
+    int handingOn = 0;   // held events being handed on, one inside another
+    qint64 handingOnMadeAt = 0;
+    qint64 lastMadeAt = 0;  // of the latest thing held
+    qint64 pacedFrom = 0;   // when the last thing was handed on, or a run ended
+    qint64 pacedMadeAt = 0; // when that thing was made
 };
 
 InputHold &InputHold::Current()
@@ -188,97 +157,128 @@ InputHold &InputHold::Current()
     return *hold;
 }
 
+InputHold::InputHold(QObject *application) : QObject(application), atWindows(*this)
+{
+    next.setSingleShot(true);
+    next.setTimerType(Qt::PreciseTimer);
+    connect(&next, &QTimer::timeout, this, &InputHold::HandOnNext);
+}
+
 void InputHold::Run(const std::function<void()> &run)
 {
-    // Installed again by a run that a delivery starts: Qt then only moves it to the front.
-    QCoreApplication::instance()->installEventFilter(this);
-    // What a close dropped stays dropped; input after this run's start is this run's to hold.
-    closing = false;
+    Begin();
     running = true;
     run();
     running = false;
-    ScheduleNext(SpeakEndMs);
+    pacedFrom = windowsystem::Now() + SpeakEndMs;
+    pacedMadeAt = timeline.empty() ? 0 : timeline.front().madeAt;
+    ScheduleNext();
 }
 
-void InputHold::Defer(Delivery call)
+// Installed again by a run that a held event starts: Qt then only moves it to the front.
+void InputHold::Begin()
 {
-    if (!closing)
-        queue.push_back(std::move(call));
+    QCoreApplication::instance()->installEventFilter(this);
+    windowsystem::SetInputMethodsListening(false);
+    closed = false; // input after this run's start is this run's to hold
 }
 
-// Each delivery waits for its own turn of the event loop, so that a close that has reached the
-// program meanwhile is seen before it.
-void InputHold::ScheduleNext(int afterMs)
+// Each thing is made no earlier than the one before it: the window system's times and the
+// program's own differ by a few milliseconds.
+void InputHold::Add(qint64 madeAt, HandOn handOn)
 {
-    if (scheduled)
+    if (closed)
         return;
-    if (!queue.empty()) {
-        scheduled = true;
-        QTimer::singleShot(afterMs, this, &InputHold::DeliverNext);
-    } else if (!running && delivering == 0) {
-        Release();
+    lastMadeAt = std::max(madeAt, lastMadeAt);
+    timeline.push_back({lastMadeAt, heldDown.Any(), std::move(handOn)});
+}
+
+bool InputHold::Record(QObject *window, QEvent &event)
+{
+    if (!Holding() || windowsystem::ComesBackFromInputMethod(event))
+        return false;
+    if (windowsystem::MadeAgain(event)) {
+        event.accept(); // a shortcut's override accepted: no shortcut acts until the key does
+        return true;
     }
+    HandOn handOn = windowsystem::Keep(window, event);
+    if (!handOn)
+        return false;
+    Add(windowsystem::MadeAt(event, windowsystem::Now()), std::move(handOn));
+    heldDown.Follow(event);
+    return true;
 }
 
-void InputHold::DeliverNext()
+void InputHold::DropAll()
 {
-    scheduled = false;
-    if (running) // a run that a delivery started hands on the rest when it ends
+    closed = true;
+    timeline.clear();
+    next.stop();
+}
+
+bool InputHold::eventFilter(QObject *receiver, QEvent *event)
+{
+    if (windowsystem::AnsweredForInputMethod(*event))
+        return true;
+    if (!receiver->isWindowType())
+        return false;
+    if (event->type() == QEvent::Close && IsTheProgramsWindow(*receiver))
+        DropAll();
+    else if (Holding())
+        atWindows.Watch(receiver);
+    return false;
+}
+
+// Each thing waits for its own turn of the event loop, so that a close that has reached the
+// program meanwhile is seen before it.
+void InputHold::ScheduleNext()
+{
+    if (running) // the run hands on the rest when it ends
         return;
-    QCoreApplication::processEvents(); // a close or new input already made, before this one
-    if (queue.empty())
-        return ScheduleNext();
-    const Delivery next = std::move(queue.front());
-    queue.pop_front();
-    // Scheduled first: a delivery that waits in a loop of its own, as a context menu does,
+    if (timeline.empty()) {
+        next.stop();
+        if (handingOn == 0)
+            Release();
+        return;
+    }
+    const Held &front = timeline.front();
+    qint64 gap = std::max<qint64>(front.madeAt - pacedMadeAt, 0);
+    if (!front.whileDown)
+        gap = std::min(gap, LongestMeaningfulGapMs());
+    next.start(int(std::max<qint64>(pacedFrom + gap - windowsystem::Now(), 0)));
+}
+
+void InputHold::HandOnNext()
+{
+    if (running || timeline.empty())
+        return;
+    const Held held = std::move(timeline.front());
+    timeline.pop_front();
+    pacedFrom = windowsystem::Now();
+    pacedMadeAt = held.madeAt;
+    // Scheduled first: a held event that waits in a loop of its own, as a context menu does,
     // takes what follows it from that loop.
     ScheduleNext();
-    ++delivering;
-    next();
-    --delivering;
-    ScheduleNext();
+    const qint64 outer = handingOnMadeAt;
+    handingOnMadeAt = held.madeAt;
+    ++handingOn;
+    held.handOn();
+    --handingOn;
+    handingOnMadeAt = outer;
+    if (!next.isActive())
+        ScheduleNext();
 }
 
 void InputHold::Release()
 {
     QCoreApplication::instance()->removeEventFilter(this);
-    keysAtWindow.Unwatch();
-    closing = false;
+    atWindows.Unwatch();
+    heldDown.Clear();
+    windowsystem::SetInputMethodsListening(true);
+    closed = false;
 }
 
-bool InputHold::Hold(QObject *receiver, const QEvent &event)
-{
-    if (!Holding())
-        return false;
-    Delivery kept = Keep(receiver, event);
-    if (!kept)
-        return false;
-    Defer(std::move(kept));
-    return true;
-}
-
-bool InputHold::eventFilter(QObject *receiver, QEvent *event)
-{
-    // The input method sends what it composed to the widget that has the keyboard.
-    if (event->type() == QEvent::InputMethod)
-        return Hold(receiver, *event);
-    if (!receiver->isWindowType())
-        return false;
-    if (event->type() == QEvent::Close && IsTheProgramsWindow(*receiver)) {
-        closing = true;
-        queue.clear();
-        return false;
-    }
-    // A screen reader takes the keys it wants through a filter like this one, which may stand
-    // behind it; the keys it leaves come back later, no longer spontaneous, and are held then.
-    if (IsKeyFromUser(*event) && Holding()) {
-        keysAtWindow.Watch(receiver);
-        return false;
-    }
-    return Hold(receiver, *event);
-}
-
-void InputHold::KeysAtWindow::Watch(QObject *window)
+void InputHold::AtWindows::Watch(QObject *window)
 {
     if (std::find(windows.begin(), windows.end(), window) != windows.end())
         return;
@@ -286,18 +286,13 @@ void InputHold::KeysAtWindow::Watch(QObject *window)
     windows.emplace_back(window);
 }
 
-void InputHold::KeysAtWindow::Unwatch()
+void InputHold::AtWindows::Unwatch()
 {
     for (const QPointer<QObject> &window : windows) {
         if (window)
             window->removeEventFilter(this);
     }
     windows.clear();
-}
-
-bool InputHold::KeysAtWindow::eventFilter(QObject *receiver, QEvent *event)
-{
-    return IsKeyFromUser(*event) && hold.Hold(receiver, *event);
 }
 
 // Waits behind the run and the input it holds, if there are any, to call `call` after them;
@@ -307,7 +302,7 @@ bool DeferredBehindRun(QObject &owner, const std::function<void()> &call)
     InputHold &hold = InputHold::Current();
     if (!hold.Holding())
         return false;
-    hold.Defer([owner = QPointer<QObject>(&owner), call] {
+    hold.Add(windowsystem::Now(), [owner = QPointer<QObject>(&owner), call] {
         if (owner)
             call();
     });
@@ -332,4 +327,9 @@ void platform::AfterRun(QObject &owner, const std::function<void()> &call)
 bool platform::InputHeld()
 {
     return InputHold::Current().Holding();
+}
+
+qint64 platform::InputMadeAt()
+{
+    return InputHold::Current().MadeAt();
 }

@@ -1,24 +1,34 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 
 class QObject;
 
 namespace platform {
 
-// Runs `run` with the user's input held: clicks, keys and wheel turns that reach the program's
-// windows meanwhile are handled after it, in order, as if they had only just been made. A
-// request to close a window is not held: it goes through at once and drops what is held, so
-// the program can always be closed. A call made while a run is going on, from whatever path,
-// is not nested: it runs once the current run ends, in order with the held input, unless
-// `owner` has gone by then.
+// Runs `run` with the user's input held: clicks, moves, keys and wheel turns that reach the
+// program's windows meanwhile are handed on after it, in order and at the pace they were
+// made, each as far in time from the one before it as when it was made (a gap in which
+// nothing was held down, longer than any that means something, is shortened). Input made
+// while held input is still being handed on waits behind it. No key reaches an input method
+// before the hold has it: each meets the input method of whatever has the keyboard as it is
+// handed on. A request to close a window is not held: it goes through at once and drops what
+// is held, so the program can always be closed. A call made while input is held, from
+// whatever path, is not nested: it runs in its turn among the held input, unless `owner` has
+// gone by then.
 void RunHoldingInput(QObject &owner, const std::function<void()> &run);
 
-// Calls `call` now or, while a run is going on, once it ends, in order with the held input, as
-// held input would act: for what acts on the user's behalf without being input to a window.
+// Calls `call` now or, while input is held, in its turn among it, as held input would act:
+// for what acts on the user's behalf without being input to a window.
 void AfterRun(QObject &owner, const std::function<void()> &call);
 
 // Whether input is being held now: during a run, and until what it held has been handed on.
 bool InputHeld();
+
+// When the input being handled now was made, in milliseconds on a steady clock: for held
+// input handed on, when the user made it; otherwise now.
+qint64 InputMadeAt();
 
 } // namespace platform

@@ -126,11 +126,12 @@ void LinkLabel::Press()
 // A screen reader's click comes as a synthesized click and the press action, in either order.
 void LinkLabel::Follow(Way way)
 {
+    const qint64 now = madeAt();
     const bool sameGesture =
-        way != lastWay && sinceLast.isValid() &&
-        sinceLast.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        way != lastWay && lastMadeAt != 0 &&
+        now - lastMadeAt < QGuiApplication::styleHints()->mouseDoubleClickInterval();
     lastWay = way;
-    sinceLast.start();
+    lastMadeAt = now;
     if (!sameGesture)
         emit clicked();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QUrl>
 #include <functional>
@@ -31,6 +31,11 @@ class LinkLabel : public QLabel
     // does, and calls it now or in its turn, as the window has its clicks. At once by default.
     using Turn = std::function<void(QObject &owner, const std::function<void()> &press)>;
     void SetPressTurn(Turn turn) { pressTurn = std::move(turn); }
+    // When the click or press being handled was made, in milliseconds on a steady clock: one
+    // gesture is judged by when its parts were made, not by when they are handled. Now, by
+    // default.
+    using Clock = std::function<qint64()>;
+    void SetClock(Clock clock) { madeAt = std::move(clock); }
 
     // Assistive technology's press of the link, which waits its turn as a click does.
     void Press();
@@ -55,6 +60,7 @@ class LinkLabel : public QLabel
     bool bottomAligned = false;
     bool pressed = false;
     Turn pressTurn = [](QObject &, const std::function<void()> &press) { press(); };
+    Clock madeAt = [] { return QDeadlineTimer::current().deadline(); };
     Way lastWay = Way::Click;
-    QElapsedTimer sinceLast; // since it was last followed, either way
+    qint64 lastMadeAt = 0; // when it was last followed, either way; 0 before
 };

@@ -1,5 +1,8 @@
 #include "widgets/memo.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStyle>
@@ -80,6 +83,21 @@ void Memo::insertFromMimeData(const QMimeData *source)
     const QStringList formats = Formats(source);
     if (HoldsText(formats))
         insertPlainText(TextOf(*source, formats));
+}
+
+// Shift+F10 asks for the context menu, as the Menu key does; Qt's X11 and Wayland clients ask
+// for it on the Menu key alone. On Windows the system asks for it on Shift+F10, and Qt's Windows
+// client then keeps the key from the program (unless a shortcut wants it), so a Shift+F10 that
+// reaches the memo has not opened a menu anywhere. A key held during a run comes here as well.
+void Memo::keyPressEvent(QKeyEvent *event)
+{
+    if (event->keyCombination() != QKeyCombination(Qt::ShiftModifier, Qt::Key_F10))
+        return QPlainTextEdit::keyPressEvent(event);
+    // Where the window puts the Menu key's request; QPlainTextEdit moves it to the cursor.
+    const QPoint at = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, mapToGlobal(at), event->modifiers());
+    QCoreApplication::sendEvent(this, &request);
+    event->accept(); // the key was the request, for nothing behind the memo
 }
 
 // A move with the button held on selected text starts a drag, whose loop runs inside this

@@ -2,6 +2,7 @@
 #include "crossings.h"
 #include "desktop/formsupport.h"
 #include "heard.h"
+#include "hold/inputhold.h"
 #include "queuedinput.h"
 #include "recordingpause.h"
 #include "u_pentarc.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QTextDocumentFragment>
 
@@ -136,6 +138,7 @@ void TestForm1::init()
 void TestForm1::cleanup()
 {
     window.reset();
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(-1);
 }
 
 void TestForm1::Show()
@@ -689,31 +692,45 @@ void TestForm1::linkOpensAddressOncePerClick()
 
 void TestForm1::linkDuringRunOpensAfter_data()
 {
-    QTest::addColumn<bool>("assistive");
-    QTest::newRow("a click") << false;
-    QTest::newRow("assistive technology's press") << true;
+    QTest::addColumn<QStringList>("steps"); // "click", "press" (assistive technology's), "wait"
+    QTest::addColumn<int>("opened");
+    QTest::newRow("a click") << QStringList{"click"} << 1;
+    QTest::newRow("assistive technology's press") << QStringList{"press"} << 1;
+    QTest::newRow("a screen reader's click and press, one gesture")
+        << QStringList{"click", "press"} << 1;
+    QTest::newRow("a click, then a press well after it: two gestures")
+        << QStringList{"click", "wait", "press"} << 2;
 }
 
 // A click is input, held by the run; a press of the link's action is not, and waits all
-// the same.
+// the same, in its turn among the clicks, and is judged with them by when each was made.
 void TestForm1::linkDuringRunOpensAfter()
 {
-    QFETCH(bool, assistive);
+    QFETCH(QStringList, steps);
+    QFETCH(int, opened);
+    constexpr int GestureMs = 50;
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(GestureMs);
     Show();
     auto *link = Control<QWidget>("StaticText1");
     QList<qsizetype> seenDuringRun;
     recordingpause::Hook() = [&] {
         if (recordingpause::Calls().size() == 1) {
-            if (assistive)
-                PressAccessibly(link);
-            else
-                queuedinput::Click(link);
+            for (const QString &step : steps) {
+                if (step == "press")
+                    PressAccessibly(link);
+                else if (step == "click")
+                    queuedinput::Click(link);
+                else
+                    QTest::qWait(4 * GestureMs); // the time between the two is the input
+            }
         }
         seenDuringRun << catcher.requests.size();
     };
     QTest::mouseClick(Control<QWidget>("Button1"), Qt::LeftButton);
     QCOMPARE(seenDuringRun, QList<qsizetype>(8, 0));
-    QTRY_COMPARE(catcher.requests.size(), 1);
+    QTRY_COMPARE(catcher.requests.size(), opened);
+    QTRY_VERIFY(!platform::InputHeld());
+    QCOMPARE(catcher.requests.size(), opened);
     QCOMPARE(catcher.requests.first(), QUrl(PENTARC_ADDRESS));
 }
 

@@ -6,11 +6,17 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <malloc.h>
 
 // A run holds the user's input until it ends, in order, across runs that held input starts;
 // a close goes through at once and drops what is held; a run never nests in another.
@@ -35,6 +41,12 @@ class TestInputHold : public QObject
     void screenReaderTakesKeysFirst_data();
     void screenReaderTakesKeysFirst();
     void directEventsPass();
+    void timedInputKeepsItsMeaning_data();
+    void timedInputKeepsItsMeaning();
+    void wheelWaitsForTheRun();
+    void shortcutWaitsItsTurn();
+    void inputDuringHandOnWaitsBehindIt();
+    void floodHandedOnInOrder();
 
   private:
     // Runs `during` 10 ms into a run of one pause, from within the pause.
@@ -291,6 +303,162 @@ void TestInputHold::directEventsPass()
 {
     Run([this] { QTest::keyClicks(edit, "ab"); });
     QCOMPARE(log, QStringList({"run", "end ab"}));
+}
+
+namespace {
+
+// Steps made one after another during a run, or at rest: "click" on the edit's first word,
+// "wait" (a triple click's time), "key" (a Z typed).
+void Make(QLineEdit *edit, const QStringList &steps)
+{
+    const QPoint onFirstWord(edit->fontMetrics().horizontalAdvance("on"), edit->height() / 2);
+    for (const QString &step : steps) {
+        if (step == "click")
+            queuedinput::Click(edit, onFirstWord);
+        else if (step == "wait")
+            QTest::qWait(3 * QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        else
+            queuedinput::Key(edit, Qt::Key_Z, "Z");
+        QTest::qWait(5); // each on its own turn of the event loop, as the window system sends them
+    }
+}
+
+} // namespace
+
+// What the time between clicks means stays what it meant: two clicks close together are a
+// double click, which selects a word; a third click a while later only places the cursor,
+// where in a burst it would be a triple click, which selects the whole line.
+void TestInputHold::timedInputKeepsItsMeaning_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("double click, then a key: the word replaced")
+        << QStringList{"click", "click", "key"};
+    QTest::newRow("double click, a click a while later, then a key: typed at the cursor")
+        << QStringList{"click", "click", "wait", "click", "key"};
+    QTest::newRow("three clicks close together, then a key: the line replaced")
+        << QStringList{"click", "click", "click", "key"};
+}
+
+void TestInputHold::timedInputKeepsItsMeaning()
+{
+    QFETCH(QStringList, steps);
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(100);
+    edit->setText("one two");
+    Make(edit, steps);
+    QTRY_VERIFY(!platform::InputHeld());
+    const QString atRest = edit->text();
+    edit->setText("one two");
+    edit->deselect();
+    QTest::qWait(300); // the last click's double-click time over
+    Run([&] { Make(edit, steps); }, 50);
+    QCOMPARE(log, QStringList({"run", "end one two"}));
+    QVERIFY2(!edit->hasSelectedText(), "a click selected during the run");
+    QTRY_VERIFY(!platform::InputHeld());
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(-1);
+    QCOMPARE(edit->text(), atRest);
+}
+
+void TestInputHold::wheelWaitsForTheRun()
+{
+    auto *memo = new QPlainTextEdit(window.get());
+    memo->setPlainText(QString("line\n").repeated(200));
+    window->layout()->addWidget(memo);
+    QTRY_VERIFY(memo->verticalScrollBar()->maximum() > 0);
+    Run([&] {
+        queuedinput::Wheel(memo);
+        QTimer::singleShot(20, memo,
+                           [&] { log << QString::number(memo->verticalScrollBar()->value()); });
+    });
+    QCOMPARE(log, QStringList({"run", "0", "end "}));
+    QTRY_VERIFY(memo->verticalScrollBar()->value() > 0);
+}
+
+// A shortcut is the key that makes it, held with the keys typed before it and acting after
+// them.
+void TestInputHold::shortcutWaitsItsTurn()
+{
+    QShortcut shortcut(QKeySequence(Qt::Key_F5), window.get());
+    connect(&shortcut, &QShortcut::activated, this, [this] { log << "shortcut " + edit->text(); });
+    Run([this] {
+        queuedinput::Key(edit, Qt::Key_A, "a");
+        queuedinput::Key(edit, Qt::Key_F5, QString());
+        queuedinput::Key(edit, Qt::Key_B, "b");
+    });
+    QTRY_COMPARE(edit->text(), QString("ab"));
+    QCOMPARE(log, QStringList({"run", "end ", "shortcut a"}));
+}
+
+// Typed while the run's keys are still being handed on, a key comes after them all.
+void TestInputHold::inputDuringHandOnWaitsBehindIt()
+{
+    Run([this] {
+        queuedinput::Key(edit, Qt::Key_A, "a");
+        QTimer::singleShot(100, edit, [this] { queuedinput::Key(edit, Qt::Key_B, "b"); });
+    });
+    QTRY_COMPARE(edit->text(), QString("a"));
+    queuedinput::Key(edit, Qt::Key_C, "c");
+    QTRY_COMPARE(edit->text(), QString("abc"));
+}
+
+namespace {
+
+// The heap in use, in bytes; 0 where the sanitizers' allocator keeps it.
+qint64 HeapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return 0;
+#else
+    return qint64(mallinfo2().uordblks);
+#endif
+}
+
+} // namespace
+
+namespace {
+
+// What a widget is typed, and nothing else: an editor's own work would grow with its text.
+class Typed : public QWidget
+{
+  public:
+    explicit Typed(QWidget *parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+    QString text;
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override { text += event->text(); }
+};
+
+} // namespace
+
+// However much is held, all of it is handed on, in order, and nothing of the hold is kept
+// after: the heap grows no more than when the same keys are typed at rest.
+void TestInputHold::floodHandedOnInOrder()
+{
+    constexpr int Keys = 10000;
+    constexpr qint64 KeptAfterMost = 256 << 10; // the held keys themselves take some 5 MB
+    auto *typed = new Typed(window.get());
+    window->layout()->addWidget(typed);
+    typed->setFocus();
+    QString flood;
+    for (int i = 0; i < Keys; ++i)
+        flood += QChar('a' + i % 26);
+    const auto type = [&] {
+        for (const QChar letter : flood)
+            queuedinput::Key(typed, Qt::Key_A + (letter.unicode() - 'a'), letter);
+    };
+    qint64 before = HeapInUse();
+    type();
+    QTRY_COMPARE(typed->text, flood);
+    const qint64 grownAtRest = HeapInUse() - before;
+
+    typed->text.clear();
+    typed->text.squeeze();
+    before = HeapInUse();
+    Run(type);
+    QTRY_VERIFY_WITH_TIMEOUT(!platform::InputHeld(), 30000);
+    QCOMPARE(typed->text, flood);
+    const qint64 grownHeld = HeapInUse() - before;
+    QVERIFY2(grownHeld - grownAtRest < KeptAfterMost,
+             qPrintable(QString("%1 bytes more in use than at rest").arg(grownHeld - grownAtRest)));
 }
 
 QTEST_MAIN(TestInputHold)

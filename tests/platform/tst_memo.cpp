@@ -1,8 +1,9 @@
 #include "widgets/memo.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
-#include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 
@@ -49,6 +50,59 @@ void Drop(Memo &memo, const QMimeData &data)
     QCoreApplication::sendEvent(memo.viewport(), &drop);
 }
 
+// The window the memo is in, which gets whatever key the memo leaves.
+class Behind : public QWidget
+{
+  public:
+    QList<int> keys;
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override { keys << event->key(); }
+};
+
+// A key pressed and let go: as the window system delivers it ("from the window system"), as
+// the program hands a held key on to the window after a run ("handed on"), or sent straight
+// to the memo. "Menu key" is the window system's request for a context menu, which Qt's X11
+// client sends for that key and the offscreen platform does not: it is sent to the window, as
+// the program hands a held one on.
+void Press(const QString &how, Memo &memo, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWindow *window = memo.window()->windowHandle();
+    if (how == "from the window system")
+        return QTest::keyClick(window, key, modifiers);
+    if (how == "Menu key") {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, {}, {}, modifiers);
+        QCoreApplication::sendEvent(window, &request);
+        return;
+    }
+    QObject *receiver = how == "handed on" ? static_cast<QObject *>(window) : &memo;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(receiver, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(receiver, &release);
+}
+
+// The menu open now, with what shows of it, closed.
+struct Shown
+{
+    bool open = false;
+    QWidget *parent = nullptr;
+    QPoint at;
+    QStringList items;
+};
+
+Shown CloseMenu()
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return {};
+    Shown shown{true, menu->parentWidget(), menu->pos(), {}};
+    for (const QAction *action : menu->actions())
+        shown.items << action->text();
+    menu->close();
+    return shown;
+}
+
 } // namespace
 
 // What the memo takes from a paste or a drop, and how often it asks the data's owner for it.
@@ -59,6 +113,8 @@ class TestMemo : public QObject
   private slots:
     void takesTextAskingOnce_data();
     void takesTextAskingOnce();
+    void keyboardMenu_data();
+    void keyboardMenu();
 };
 
 void TestMemo::takesTextAskingOnce_data()
@@ -105,6 +161,57 @@ void TestMemo::takesTextAskingOnce()
     QCOMPARE(data->dataAsks, dataAsks);
     if (how == "drop")
         delete data;
+}
+
+void TestMemo::keyboardMenu_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("opens");
+    for (const char *how : {"from the window system", "handed on", "sent to the memo"}) {
+        QTest::addRow("Shift+F10 %s", how)
+            << how << Qt::Key_F10 << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+        QTest::addRow("F10 %s", how) << how << Qt::Key_F10 << Qt::KeyboardModifiers() << false;
+        QTest::addRow("Shift %s", how) << how << Qt::Key_Shift << Qt::KeyboardModifiers() << false;
+        QTest::addRow("Ctrl+Shift+F10 %s", how)
+            << how << Qt::Key_F10 << (Qt::ShiftModifier | Qt::ControlModifier) << false;
+    }
+    QTest::addRow("Menu key") << "Menu key" << Qt::Key_Menu << Qt::KeyboardModifiers() << true;
+}
+
+// Shift+F10 opens the memo's context menu as the Menu key does, at the cursor, however the key
+// reaches the memo, and goes no further: it types nothing and reaches nothing behind the memo.
+void TestMemo::keyboardMenu()
+{
+    QFETCH(QString, how);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, opens);
+
+    Behind behind;
+    Memo memo(&behind);
+    memo.setPlainText("first line\nsecond line");
+    memo.moveCursor(QTextCursor::End);
+    memo.resize(200, 100);
+    behind.resize(300, 200);
+    behind.show();
+    QVERIFY(QTest::qWaitForWindowActive(&behind));
+    memo.setFocus();
+
+    Press(how, memo, key, modifiers);
+    const Shown shown = CloseMenu();
+    QCOMPARE(shown.open, opens);
+    QCOMPARE(memo.toPlainText(), "first line\nsecond line");
+    if (!opens)
+        return;
+    QVERIFY2(!behind.keys.contains(key), "the key went on behind the memo");
+    Press("Menu key", memo, Qt::Key_Menu, {});
+    const Shown byMenuKey = CloseMenu();
+    QVERIFY(byMenuKey.open);
+    QCOMPARE(shown.parent, memo.viewport());
+    QCOMPARE(shown.at, byMenuKey.at);
+    QCOMPARE(shown.items, byMenuKey.items);
 }
 
 QTEST_MAIN(TestMemo)

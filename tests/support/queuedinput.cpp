@@ -28,6 +28,15 @@ void queuedinput::Key(QWidget *widget, int key, const QString &text)
                                                    text);
 }
 
+void queuedinput::Wheel(QWidget *widget)
+{
+    const QPoint at = widget->rect().center();
+    QWindow *window = widget->window()->windowHandle();
+    constexpr int Notch = 120;
+    QWindowSystemInterface::handleWheelEvent(window, widget->mapTo(widget->window(), at),
+                                             widget->mapToGlobal(at), QPoint(), QPoint(0, -Notch));
+}
+
 void queuedinput::Close(QWidget *widget)
 {
     using WSI = QWindowSystemInterface;

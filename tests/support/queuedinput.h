@@ -10,6 +10,8 @@ namespace queuedinput {
 
 void Click(QWidget *widget, QPoint at = QPoint(-1, -1)); // -1, -1: the widget's centre
 void Key(QWidget *widget, int key, const QString &text);
+// A turn of the wheel by one notch, down, over the widget's centre.
+void Wheel(QWidget *widget);
 // The desktop's request to close the widget's window, as its close box makes it.
 void Close(QWidget *widget);
 

@@ -1,0 +1,244 @@
+#include "hold/windowsystem.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWheelEvent>
+#include <QWindow>
+#include <private/qguiapplication_p.h>
+#include <private/qpointingdevice_p.h>
+#include <qpa/qplatforminputcontext.h>
+#include <qpa/qplatformintegration.h>
+#include <qpa/qwindowsysteminterface.h>
+#include <qpa/qwindowsysteminterface_p.h>
+
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <memory>
+
+namespace {
+
+using platform::windowsystem::HandOn;
+using WindowSystemEvent = QWindowSystemInterfacePrivate::WindowSystemEvent;
+
+bool inputMethodsListening = true;
+
+// Input methods ask whether the widget with the keyboard takes composed text, and take no key
+// while it does not.
+void Listen(bool listening)
+{
+    if (listening == inputMethodsListening)
+        return;
+    inputMethodsListening = listening;
+    QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+// Given as the window system gives it: Qt makes of it, again, what it made of it the first time
+// (a double click from two presses close in time, the focus a click gives), and what the
+// program's filters see of it is what they saw the first time.
+template <typename Event, typename... Values>
+void Process(const QPointer<QWindow> &window, const Values &...values)
+{
+    if (!window)
+        return;
+    Event event(window, values...);
+    QGuiApplicationPrivate::processWindowSystemEvent(&event);
+}
+
+// Qt takes a press for a double click when it follows the last press it saw closely enough;
+// the last it saw may be this very press, when the window system gave it, and no press is
+// its own double click.
+void ForgetIfLastPress(const QPointingDevice &device, ulong time)
+{
+    auto *points = QPointingDevicePrivate::get(const_cast<QPointingDevice *>(&device));
+    if (points->pointById(0)->eventPoint.pressTimestamp() == time)
+        QGuiApplicationPrivate::mousePressButton = Qt::NoButton;
+}
+
+HandOn Keep(QWindow *window, const QMouseEvent &event)
+{
+    return [window = QPointer<QWindow>(window), time = ulong(event.timestamp()),
+            local = event.position(), global = event.globalPosition(), buttons = event.buttons(),
+            modifiers = event.modifiers(), button = event.button(), type = event.type(),
+            source = event.source(),
+            device = QPointer<const QPointingDevice>(event.pointingDevice())] {
+        if (!device)
+            return;
+        if (type == QEvent::MouseButtonPress)
+            ForgetIfLastPress(*device, time);
+        Process<QWindowSystemInterfacePrivate::MouseEvent>(window, time, local, global, buttons,
+                                                           modifiers, button, type, source, false,
+                                                           device.get());
+    };
+}
+
+HandOn Keep(QWindow *window, const QWheelEvent &event)
+{
+    return [window = QPointer<QWindow>(window), time = ulong(event.timestamp()),
+            local = event.position(), global = event.globalPosition(), pixels = event.pixelDelta(),
+            angle = event.angleDelta(), modifiers = event.modifiers(), phase = event.phase(),
+            source = event.source(), inverted = event.inverted(),
+            device = QPointer<const QPointingDevice>(event.pointingDevice())] {
+        if (device)
+            Process<QWindowSystemInterfacePrivate::WheelEvent>(
+                window, time, local, global, pixels, angle, 0, Qt::Vertical, modifiers, phase,
+                source, inverted, device.get());
+    };
+}
+
+HandOn Keep(QWindow *window, const QContextMenuEvent &event)
+{
+    return [window = QPointer<QWindow>(window), mouse = event.reason() == QContextMenuEvent::Mouse,
+            at = event.pos(), global = event.globalPos(), modifiers = event.modifiers()] {
+        Process<QWindowSystemInterfacePrivate::ContextMenuEvent>(window, mouse, at, global,
+                                                                 modifiers);
+    };
+}
+
+// The keys an input method was handed and may hand back, by what they are and their time (a
+// screen reader's bridge hands a key back without its time); the oldest go once the input
+// methods have kept too many to hand back.
+struct KeySign
+{
+    QEvent::Type type;
+    quint32 scanCode;
+    quint32 virtualKey;
+    QString text;
+    quint64 time;
+    bool Matches(const KeySign &other) const
+    {
+        return type == other.type && scanCode == other.scanCode && virtualKey == other.virtualKey &&
+               text == other.text && (time == other.time || other.time == 0);
+    }
+};
+constexpr std::size_t KeptByInputMethods = 64;
+std::deque<KeySign> withInputMethod;
+
+KeySign SignOf(const QKeyEvent &key)
+{
+    const QEvent::Type type =
+        key.type() == QEvent::ShortcutOverride ? QEvent::KeyPress : key.type();
+    return {type, key.nativeScanCode(), key.nativeVirtualKey(), key.text(), key.timestamp()};
+}
+
+// As the window system hands a key on: to the input method first, for the widget that has the
+// keyboard now.
+bool TakenByInputMethod(QKeyEvent &key)
+{
+    QPlatformInputContext *context = QGuiApplicationPrivate::platformIntegration()->inputContext();
+    if (!context)
+        return false;
+    const bool listening = inputMethodsListening;
+    Listen(true);
+    const bool taken = context->filterEvent(&key);
+    Listen(listening);
+    if (taken) {
+        withInputMethod.push_back(SignOf(key));
+        if (withInputMethod.size() > KeptByInputMethods)
+            withInputMethod.pop_front();
+    }
+    return taken;
+}
+
+// A key goes on as the screen reader's bridge hands back a key it leaves, not as the window
+// system gives it: the screen reader heard it as it was made, and must not hear it twice.
+HandOn Keep(QWindow *window, const QKeyEvent &event)
+{
+    return [window = QPointer<QWindow>(window), key = std::shared_ptr<QKeyEvent>(event.clone())] {
+        if (!window || TakenByInputMethod(*key))
+            return;
+        if (key->type() == QEvent::KeyPress &&
+            QWindowSystemInterface::handleShortcutEvent(
+                window, key->timestamp(), key->key(), key->modifiers(), key->nativeScanCode(),
+                key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(),
+                key->count()))
+            return;
+        QCoreApplication::sendEvent(window, key.get());
+    };
+}
+
+} // namespace
+
+HandOn platform::windowsystem::Keep(QObject *window, const QEvent &event)
+{
+    auto *shown = static_cast<QWindow *>(window);
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        return ::Keep(shown, static_cast<const QMouseEvent &>(event));
+    case QEvent::Wheel:
+        return ::Keep(shown, static_cast<const QWheelEvent &>(event));
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return ::Keep(shown, static_cast<const QKeyEvent &>(event));
+    case QEvent::ContextMenu:
+        return ::Keep(shown, static_cast<const QContextMenuEvent &>(event));
+    default:
+        return {};
+    }
+}
+
+bool platform::windowsystem::MadeAgain(const QEvent &event)
+{
+    return event.type() == QEvent::MouseButtonDblClick || event.type() == QEvent::ShortcutOverride;
+}
+
+qint64 platform::windowsystem::Now()
+{
+    return QDeadlineTimer::current().deadline();
+}
+
+// The window system's clock runs apart from the program's: the distance between the two is
+// that of the event that came the soonest after it was made. An event far later than that
+// shows the window system's clock has been set back.
+qint64 platform::windowsystem::MadeAt(const QEvent &event, qint64 fallback)
+{
+    static qint64 distance = std::numeric_limits<qint64>::max();
+    constexpr qint64 SetBackMs = 10000;
+    const auto *input = dynamic_cast<const QInputEvent *>(&event);
+    if (!input || input->timestamp() == 0)
+        return fallback;
+    const qint64 seen = fallback - qint64(input->timestamp());
+    if (seen < distance || seen - distance > SetBackMs)
+        distance = seen;
+    return qint64(input->timestamp()) + distance;
+}
+
+bool platform::windowsystem::ComesBackFromInputMethod(const QEvent &event)
+{
+    if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease &&
+        event.type() != QEvent::ShortcutOverride)
+        return false;
+    const KeySign sign = SignOf(static_cast<const QKeyEvent &>(event));
+    const auto found = std::find_if(withInputMethod.begin(), withInputMethod.end(),
+                                    [&sign](const KeySign &kept) { return kept.Matches(sign); });
+    if (found == withInputMethod.end())
+        return false;
+    if (event.type() != QEvent::ShortcutOverride) // the key itself follows its override
+        withInputMethod.erase(found);
+    return true;
+}
+
+void platform::windowsystem::SetInputMethodsListening(bool listening)
+{
+    if (!listening) // what they were handed before has come back by now, or never will
+        withInputMethod.clear();
+    Listen(listening);
+}
+
+bool platform::windowsystem::AnsweredForInputMethod(QEvent &event)
+{
+    if (inputMethodsListening || event.type() != QEvent::InputMethodQuery)
+        return false;
+    auto &query = static_cast<QInputMethodQueryEvent &>(event);
+    if (!(query.queries() & Qt::ImEnabled))
+        return false;
+    query.setValue(Qt::ImEnabled, false);
+    query.accept();
+    return true;
+}
