@@ -386,13 +386,17 @@ void Probe::Drag(QPoint from, QPoint to, int holdMs)
     XFlush(display);
 }
 
-void Probe::PressKeys(const QList<QByteArray> &keysyms)
+void Probe::PressKeys(const QList<QByteArray> &keysyms, int holdMs)
 {
     QList<unsigned> codes;
     for (const QByteArray &name : keysyms)
         codes << XKeysymToKeycode(display, XStringToKeysym(name.constData()));
     for (unsigned code : codes)
         XTestFakeKeyEvent(display, code, True, CurrentTime);
+    if (holdMs > 0) {
+        XFlush(display);
+        QThread::msleep(static_cast<unsigned long>(holdMs));
+    }
     for (auto code = codes.rbegin(); code != codes.rend(); ++code)
         XTestFakeKeyEvent(display, *code, False, CurrentTime);
     XFlush(display);

@@ -114,8 +114,8 @@ class Probe
     // `holdMs` and lets go: half a second in all for a drag from one window to another. Points
     // on the screen.
     void Drag(QPoint from, QPoint to, int holdMs = 100);
-    // Presses and releases the keys in turn, then releases them in reverse: {"Alt_L", "F4"}.
-    void PressKeys(const QList<QByteArray> &keysyms);
+    // Presses the keys in turn, then releases them in reverse, `holdMs` later: {"Alt_L", "F4"}.
+    void PressKeys(const QList<QByteArray> &keysyms, int holdMs = 0);
     void Flush();
 
     // Watches the drawing area until it has shown Finished for stableMs, or timeoutMs pass;

@@ -41,8 +41,10 @@ const QPoint BelowMemoText(150, 330);
 const QPoint BelowMemo(InMemo.x(), form::Memo1Geometry.bottom() + 20);
 
 // The gap between keys that xdotool leaves, as a fast typist does; ibus-anthy loses keys that
-// come with none.
+// come with none. And how long a key is held down, as a hand holds it: on weston a menu that a
+// key opens at once closes again when the key's release has come with its press.
 constexpr int KeyGapMs = 12;
+constexpr int KeyHoldMs = 20;
 // How long a selection is held below the memo: long enough at rest to scroll to the text's end.
 constexpr int HeldBelowMs = 1500;
 // Lines added below the memo's text, so that there is more of it than the memo shows.
@@ -224,11 +226,11 @@ void Type(Probe &probe, const QString &text)
 {
     for (const QChar character : text) {
         if (character == '\n')
-            probe.PressKeys({"Return"});
+            probe.PressKeys({"Return"}, KeyHoldMs);
         else if (character == ' ')
-            probe.PressKeys({"space"});
+            probe.PressKeys({"space"}, KeyHoldMs);
         else
-            probe.PressKeys({QString(character).toLatin1()});
+            probe.PressKeys({QString(character).toLatin1()}, KeyHoldMs);
         QTest::qWait(KeyGapMs);
     }
 }
@@ -248,7 +250,7 @@ void MakeStep(Probe &probe, const QString &step)
     } else if (step == "select below") {
         probe.Drag(origin + InMemo, origin + BelowMemo, HeldBelowMs);
     } else {
-        probe.PressKeys(Chord(step));
+        probe.PressKeys(Chord(step), KeyHoldMs);
     }
 }
 
@@ -282,7 +284,6 @@ struct Case
     // Rows of keys whose run is also started as a screen reader starts it, the memo keeping
     // the keyboard, and rows where the pointer has a part, which run on X alone.
     enum { Keys, KeysAlsoByAction, Pointer } kind = Keys;
-    bool onWayland = true;
 };
 
 // The keyboard in the memo, at the text's end.
@@ -301,12 +302,6 @@ Case AlsoByAction(Case row)
     return row;
 }
 
-Case OnX11Alone(Case row)
-{
-    row.onWayland = false;
-    return row;
-}
-
 // Words typed through an input method (inputmethod.sh's arguments), which composes them.
 Case Composed(const char *inputMethod, const QString &typed, const QString &expected)
 {
@@ -315,7 +310,7 @@ Case Composed(const char *inputMethod, const QString &typed, const QString &expe
 
 Case Pointer(const char *name, const Steps &before, const Steps &during, const QString &expected)
 {
-    return {name, Us, {}, before, during, {}, expected, Case::Pointer, false};
+    return {name, Us, {}, before, during, {}, expected, Case::Pointer};
 }
 
 QList<Case> Cases()
@@ -329,8 +324,7 @@ QList<Case> Cases()
               "d"},
              "Ab\u00f6c\u00e2d\\z"),
         // The menu's first item that can act, Select All, then typing over what it selected.
-        // Qt 6.4 opens the context menu for the Menu key in its X11 plugin alone.
-        OnX11Alone(Keys("Menu key", Us, {"Menu", "Down", "Return", "x"}, "\\Ax\\z")),
+        Keys("Menu key", Us, {"Menu", "Down", "Return", "x"}, "\\Ax\\z"),
         Keys("Shift+F10", Us, {"Shift_L+F10", "Down", "Return", "x"}, "\\Ax\\z"),
         // The accent is typed during the run, the letter it goes on after it.
         AlsoByAction(Keys("dead grave pending at the run's end", UsIntl, {"x", "dead_grave"},
@@ -399,7 +393,8 @@ void AddRows(const Case &row, Start start)
     const bool clickBack = start == Start::Click && row.kind != Case::Pointer;
     const Steps during = clickBack ? AtEnd + row.during : row.during;
     for (const auto &[desktop, name] : Desktops) {
-        if ((desktop == Desktop::Weston && !row.onWayland) || (!only.isEmpty() && only != name))
+        if ((desktop == Desktop::Weston && row.kind == Case::Pointer) ||
+            (!only.isEmpty() && only != name))
             continue;
         QTest::addRow("%s, %s, %s", row.name,
                       start == Start::Click ? "run by a click" : "run by its action", name)
