@@ -450,12 +450,12 @@ void TestHeld::inputActsAsAtRest()
     QString held;
     Perform(false, atRest);
     if (QTest::currentTestFailed())
-        return;
+        return qWarning("in the pass at rest");
     QVERIFY2(QRegularExpression(expected).match(atRest).hasMatch(),
              qPrintable("at rest the memo ends: " + atRest.right(80).replace('\n', "\\n")));
     Perform(true, held);
     if (QTest::currentTestFailed())
-        return;
+        return qWarning("in the pass during a run");
     const qsizetype at = FirstDifference(held, atRest);
     QCOMPARE(Around(held, at), Around(atRest, at)); // where they part, if they do
     QCOMPARE(held, atRest);
@@ -571,7 +571,9 @@ void TestHeld::ReadMemo(Pass &pass, QString &memo)
         Make(probe, {"Escape", "click", "Control_L+a", "Control_L+c"});
         // What was held may still be handed on: the copy comes after all of it.
         const QByteArray display = pass.session.display.Name();
-        QTRY_VERIFY_WITH_TIMEOUT(!(memo = e2e::Clipboard(display)).isEmpty(), 20000);
+        const bool copied =
+            QTest::qWaitFor([&] { return !(memo = e2e::Clipboard(display)).isEmpty(); }, 20000);
+        QVERIFY2(copied, "the memo's text, copied after the input, never reached the clipboard");
         return;
     }
     Make(probe, {"Escape", "click", "Control_L+End", "Shift_L+Control_L+Home"});
