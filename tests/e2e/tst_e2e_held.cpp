@@ -325,6 +325,10 @@ QList<Case> Cases()
              "Ab\u00f6c\u00e2d\\z"),
         // The menu's first item that can act, Select All, then typing over what it selected.
         Keys("Menu key", Us, {"Menu", "Down", "Return", "x"}, "\\Ax\\z"),
+        // A click in the memo as the run ends, while the menu's keys are still handed on: it and
+        // the keys after it come after them.
+        Keys("Menu key, a click after the run", Us, {"Menu", "Down", "Return", "x"}, "\\Ax\\z",
+             {"click"}),
         Keys("Shift+F10", Us, {"Shift_L+F10", "Down", "Return", "x"}, "\\Ax\\z"),
         // The accent is typed during the run, the letter it goes on after it.
         AlsoByAction(Keys("dead grave pending at the run's end", UsIntl, {"x", "dead_grave"},
@@ -562,13 +566,15 @@ void TestHeld::StartRun(Pass &pass, QProcess &presser)
         QFAIL(start == Start::Click ? "no run" : presser.readAllStandardError().constData());
 }
 
-// As a person would: a menu still open closed, the text selected, and on X copied. On Wayland,
-// where nothing of the test's can read the compositor's clipboard, it is read over AT-SPI.
+// As a person would with the keyboard, which every row leaves in the memo: a menu still open
+// closed, the text selected, and on X copied. The pointer stays where the input left it, as
+// what is still handed on may read it (the memo scrolls while the button is held below it). On
+// Wayland, where nothing of the test's reads the compositor's clipboard, it is read over AT-SPI.
 void TestHeld::ReadMemo(Pass &pass, QString &memo)
 {
     Probe &probe = pass.session.probe;
     if (!pass.onWayland) {
-        Make(probe, {"Escape", "click", "Control_L+a", "Control_L+c"});
+        Make(probe, {"Escape", "Control_L+a", "Control_L+c"});
         // What was held may still be handed on: the copy comes after all of it.
         const QByteArray display = pass.session.display.Name();
         const bool copied =
@@ -576,7 +582,7 @@ void TestHeld::ReadMemo(Pass &pass, QString &memo)
         QVERIFY2(copied, "the memo's text, copied after the input, never reached the clipboard");
         return;
     }
-    Make(probe, {"Escape", "click", "Control_L+End", "Shift_L+Control_L+Home"});
+    Make(probe, {"Escape", "Control_L+End", "Shift_L+Control_L+Home"});
     QProcess reader;
     StartAtspi(reader, pass.environment, "memo");
     QVERIFY(reader.waitForFinished(HelperWithinMs));
