@@ -8,6 +8,7 @@
 
 #include "session.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -600,5 +601,15 @@ void TestHeld::Close(Pass &pass)
     QVERIFY(pass.session.program.Process().waitForFinished(5000));
 }
 
-QTEST_GUILESS_MAIN(TestHeld)
+// A desktop's rows are all one test function, which QtTest would stop after five minutes.
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(30 * 60 * 1000));
+    QCoreApplication application(argc, argv);
+    TestHeld test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_e2e_held.moc"
