@@ -30,7 +30,8 @@ int AreaState(const std::function<unsigned long(QPoint)> &at)
     const int middle = AreaSize.height() / 2;
     const QPoint inside(1, middle);
     if (at(inside) != 0xffffff)
-        return at(inside) == at({AreaSize.width() / 2, middle}) && at(inside) != 0 ? Blank : Unknown;
+        return at(inside) == at({AreaSize.width() / 2, middle}) && at(inside) != 0 ? Blank
+                                                                                   : Unknown;
     if (at({0, middle}) != 0 || at({AreaSize.width() - 1, middle}) != 0)
         return Unknown;
 

@@ -180,25 +180,4 @@ QString WaylandClipboard(const screenprobe::VirtualDisplay &display)
     return QString::fromUtf8(paste.readAllStandardOutput());
 }
 
-// A click reaches the program only once weston has given it the pointer, which weston 14 does
-// some time after the first paint (weston 10 at once). Weston follows the pointer only once it
-// has entered its output window, and hands it to the program on a motion into the window.
-void WaitForPointerEntry(screenprobe::Probe &probe, const QString &log, QPoint outsideWindow)
-{
-    // libwayland names the object "wl_pointer@3" (Debian 12) or "wl_pointer#3" (Debian 13).
-    static const QRegularExpression entry(R"(wl_pointer\S*\.enter\()");
-    const auto entered = [&log] {
-        QFile file(log);
-        return file.open(QIODevice::ReadOnly) &&
-               entry.match(QString::fromLatin1(file.readAll())).hasMatch();
-    };
-    const QDeadlineTimer deadline(10000);
-    while (!entered()) {
-        QVERIFY2(!deadline.hasExpired(), "weston never gave the program the pointer");
-        probe.MovePointer(outsideWindow);
-        probe.MovePointer(probe.ClientOrigin());
-        QTest::qWait(100);
-    }
-}
-
 } // namespace e2e

@@ -96,10 +96,6 @@ QProcessEnvironment WaylandEnvironment(const screenprobe::VirtualDisplay &displa
 // What the clipboard of that compositor holds, as text (wl-paste, which takes the keyboard from
 // the program for a moment to read it).
 QString WaylandClipboard(const screenprobe::VirtualDisplay &display);
-// Waits until the compositor has given the program the pointer, as the program's log of its
-// Wayland traffic tells (WAYLAND_DEBUG=client, its standard error written to `log`). Check
-// QTest::currentTestFailed() after it.
-void WaitForPointerEntry(screenprobe::Probe &probe, const QString &log, QPoint outsideWindow);
 
 // The X11 class of that compositor's output window, which the program's window is inside.
 constexpr char WaylandOutput[] = "Weston Compositor";

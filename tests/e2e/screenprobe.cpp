@@ -315,6 +315,14 @@ bool Probe::WindowPainted()
     return ScreenPixel(ClientOrigin() + ButtonCentre) != 0;
 }
 
+bool Probe::HasKeyboard()
+{
+    ::Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(display, &focus, &revertTo);
+    return window != 0 && focus == window;
+}
+
 XWindow Probe::MakeCover()
 {
     const QPoint at = ClientOrigin() + AreaOrigin + QPoint(40, 0);
@@ -360,7 +368,7 @@ void Probe::RequestClose()
     XFlush(display);
 }
 
-void Probe::Drag(QPoint from, QPoint to)
+void Probe::Drag(QPoint from, QPoint to, int holdMs)
 {
     XTestFakeMotionEvent(display, -1, from.x(), from.y(), CurrentTime);
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
@@ -373,18 +381,22 @@ void Probe::Drag(QPoint from, QPoint to)
         XFlush(display);
         QThread::msleep(30);
     }
-    QThread::msleep(100);
+    QThread::msleep(static_cast<unsigned long>(holdMs));
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XFlush(display);
 }
 
-void Probe::PressKeys(const QList<QByteArray> &keysyms)
+void Probe::PressKeys(const QList<QByteArray> &keysyms, int holdMs)
 {
     QList<unsigned> codes;
     for (const QByteArray &name : keysyms)
         codes << XKeysymToKeycode(display, XStringToKeysym(name.constData()));
     for (unsigned code : codes)
         XTestFakeKeyEvent(display, code, True, CurrentTime);
+    if (holdMs > 0) {
+        XFlush(display);
+        QThread::msleep(static_cast<unsigned long>(holdMs));
+    }
     for (auto code = codes.rbegin(); code != codes.rend(); ++code)
         XTestFakeKeyEvent(display, *code, False, CurrentTime);
     XFlush(display);

@@ -82,6 +82,8 @@ class Probe
     // Whether the window shows anything but black, the empty screen's colour, where the
     // button is.
     bool WindowPainted();
+    // Whether the window has the keyboard's focus on the X server.
+    bool HasKeyboard();
 
     // A grey window of another client over most of the drawing area, not yet shown: map it
     // to cover the area, unmap it to uncover.
@@ -108,11 +110,12 @@ class Probe
     void ClickLink();
     // Asks the window to close, as a window manager does for its close box.
     void RequestClose();
-    // Presses the left button here, moves in steps to there, as a hand does, and lets go:
-    // half a second, for a drag from one window to another. Points on the screen.
-    void Drag(QPoint from, QPoint to);
-    // Presses and releases the keys in turn, then releases them in reverse: {"Alt_L", "F4"}.
-    void PressKeys(const QList<QByteArray> &keysyms);
+    // Presses the left button here, moves in steps to there, as a hand does, stays there for
+    // `holdMs` and lets go: half a second in all for a drag from one window to another. Points
+    // on the screen.
+    void Drag(QPoint from, QPoint to, int holdMs = 100);
+    // Presses the keys in turn, then releases them in reverse, `holdMs` later: {"Alt_L", "F4"}.
+    void PressKeys(const QList<QByteArray> &keysyms, int holdMs = 0);
     void Flush();
 
     // Watches the drawing area until it has shown Finished for stableMs, or timeoutMs pass;

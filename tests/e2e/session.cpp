@@ -1,5 +1,8 @@
 #include "session.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace e2e {
@@ -80,6 +83,49 @@ QProcessEnvironment Session::WaylandEnvironment() const
 bool Session::Start(const QProcessEnvironment &environment)
 {
     return program.Start(environment, probe);
+}
+
+bool Session::StartOnWayland(QProcessEnvironment environment, int scale)
+{
+    if (!display.StartWaylandCompositor(scale)) {
+        qWarning("weston did not start");
+        return false;
+    }
+    environment.insert("WAYLAND_DEBUG", "client"); // on standard error
+    program.Process().setStandardErrorFile(WaylandLogPath());
+    return program.StartInside(environment, probe, WaylandOutput, scale) &&
+           WaitForPointerEntry(QPoint(1020, 760) * scale);
+}
+
+QString Session::WaylandLogPath() const
+{
+    return display.RuntimeFolder() + "/program.log";
+}
+
+QByteArray Session::WaylandLog() const
+{
+    QFile log(WaylandLogPath());
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
+
+// A click reaches the program only once weston has given it the pointer, which weston 14 does
+// some time after the first paint (weston 10 at once). Weston follows the pointer only once it
+// has entered its output window, and hands it to the program on a motion into the window.
+bool Session::WaitForPointerEntry(QPoint outsideWindow)
+{
+    // libwayland names the object "wl_pointer@3" (Debian 12) or "wl_pointer#3" (Debian 13).
+    static const QRegularExpression entry(R"(wl_pointer\S*\.enter\()");
+    const QDeadlineTimer deadline(10000);
+    while (!entry.match(QString::fromLatin1(WaylandLog())).hasMatch()) {
+        if (deadline.hasExpired()) {
+            qWarning("weston never gave the program the pointer");
+            return false;
+        }
+        probe.MovePointer(outsideWindow);
+        probe.MovePointer(probe.ClientOrigin());
+        QTest::qWait(100);
+    }
+    return true;
 }
 
 void VerifySecondApart(const QList<screenprobe::Transition> &seen, int from)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSize>
@@ -34,6 +35,12 @@ class Session
     // Starts the program as Program::Start does, on this display.
     bool Start(const QProcessEnvironment &environment);
     bool Start() { return Start(Environment()); }
+    // Starts weston on this display at this output scale, and the program on it with its
+    // Wayland requests and events logged, and waits until weston has given it the pointer;
+    // false with a warning that says which did not happen.
+    bool StartOnWayland(QProcessEnvironment environment, int scale = 1);
+    // The program's log of its Wayland traffic so far.
+    QByteArray WaylandLog() const;
 
     screenprobe::VirtualDisplay display;
     screenprobe::Probe probe;
@@ -43,6 +50,8 @@ class Session
   private:
     void StartBus();
     void PutOnBus(QProcessEnvironment &environment) const;
+    QString WaylandLogPath() const;
+    bool WaitForPointerEntry(QPoint outsideWindow);
 
     QProcess bus;
     QString busAddress;

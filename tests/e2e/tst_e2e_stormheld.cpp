@@ -238,7 +238,6 @@ class TestStormHeld : public QObject
     void HeldStormActsAsAtRest(bool wayland);
     // The memo's text after `storm`, played at rest or during a run.
     void MemoAfter(const Storm &storm, bool wayland, bool held, QString &text);
-    void StartOnWayland(e2e::Session &session);
 };
 
 void TestStormHeld::Seeds(int count)
@@ -272,24 +271,13 @@ void TestStormHeld::HeldStormActsAsAtRest(bool wayland)
                          .arg(atRest.mid(from, 60), held.mid(from, 60))));
 }
 
-void TestStormHeld::StartOnWayland(e2e::Session &session)
-{
-    QVERIFY2(session.display.StartWaylandCompositor(), "weston did not start");
-    QProcessEnvironment environment = session.WaylandEnvironment();
-    environment.insert("WAYLAND_DEBUG", "client"); // for the pointer's entry
-    const QString log = session.display.RuntimeFolder() + "/program.log";
-    session.program.Process().setStandardErrorFile(log);
-    QVERIFY(session.program.StartInside(environment, session.probe, e2e::WaylandOutput));
-    e2e::WaitForPointerEntry(session.probe, log, QPoint(1020, 760));
-}
-
 void TestStormHeld::MemoAfter(const Storm &storm, bool wayland, bool held, QString &text)
 {
     e2e::Session session;
     QVERIFY(session.Ready());
     Probe &probe = session.probe;
     if (wayland) {
-        StartOnWayland(session);
+        QVERIFY(session.StartOnWayland(session.WaylandEnvironment()));
     } else {
         QVERIFY2(session.display.StartWindowManager(), "openbox did not start");
         QVERIFY(session.Start());

@@ -24,8 +24,6 @@ class TestWayland : public QObject
   private:
     // Starts weston at this output scale, and the program on it.
     void Start(int scale);
-    // The program's log of its Wayland traffic so far.
-    QByteArray ProgramLog() const;
 
     std::unique_ptr<e2e::Session> session;
     Probe *probe = nullptr;
@@ -36,23 +34,9 @@ void TestWayland::Start(int scale)
     session = std::make_unique<e2e::Session>(QSize(1024, 768) * scale);
     QVERIFY(session->Ready());
     probe = &session->probe;
-    QVERIFY2(session->display.StartWaylandCompositor(scale), "weston did not start");
-
-    QProcessEnvironment environment = session->WaylandEnvironment();
-    environment.insert("WAYLAND_DEBUG", "client"); // its requests, on standard error
-    e2e::Program &program = session->program;
-    program.Process().setStandardErrorFile(session->display.RuntimeFolder() + "/program.log");
-    QVERIFY(program.StartInside(environment, *probe, e2e::WaylandOutput, scale));
+    QVERIFY(session->StartOnWayland(session->WaylandEnvironment(), scale));
     if (scale == 1)
         QTRY_COMPARE_WITH_TIMEOUT(probe->State(), Blank, 5000);
-    e2e::WaitForPointerEntry(*probe, session->display.RuntimeFolder() + "/program.log",
-                             QPoint(1020, 760) * scale);
-}
-
-QByteArray TestWayland::ProgramLog() const
-{
-    QFile log(session->display.RuntimeFolder() + "/program.log");
-    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
 }
 
 // Each case on a compositor of its own; those named "...AtScale2" at an output scale of 2.
@@ -72,7 +56,7 @@ void TestWayland::drawsAndNamesItselfByItsDesktopEntry()
     const QList<Transition> seen = probe->ClickButtonAndWatch(15000);
     QCOMPARE(States(seen), QList<int>({Blank, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 
-    const QByteArray requests = ProgramLog();
+    const QByteArray requests = session->WaylandLog();
     QVERIFY(requests.contains("set_app_id(\"org.example.pentarc\")"));
     QVERIFY(requests.contains("set_title(\"Pentarc\")"));
 }
