@@ -28,11 +28,11 @@ enum class Desktop { None, Openbox, Weston };
 enum class Start { Click, Action };
 
 // Steps of input, each followed by a hand's pause (HandPauseMs): a chord of keysyms joined by
-// "+" ("Shift_L+a"); "type TEXT", its characters typed one by one as a fast typist does, a
-// line break as Return; "wait MS", a longer pause after the step before, where the time is the
-// input; or a gesture of the pointer on the memo's word at InMemo: "click", "double-click",
-// "drag to end" (the selected word dropped below the text) and "select below" (the button held
-// below the memo).
+// "+" ("Shift_L+a"); "hold CHORD", a chord that opens a menu; "type TEXT", its characters typed
+// one by one as a fast typist does, a line break as Return; "wait MS", a longer pause after the
+// step before, where the time is the input; or a gesture of the pointer on the memo's word at
+// InMemo: "click", "double-click", "drag to end" (the selected word dropped below the text) and
+// "select below" (the button held below the memo).
 using Steps = QStringList;
 
 using e2e::InMemo;
@@ -41,11 +41,16 @@ const QPoint BelowMemoText(150, 330);
 // Below the memo's bottom edge, where a selection made with the button held scrolls it on.
 const QPoint BelowMemo(InMemo.x(), form::Memo1Geometry.bottom() + 20);
 
-// The gap between keys that xdotool leaves, as a fast typist does; ibus-anthy loses keys that
-// come with none. And how long a key is held down, as a hand holds it: on weston a menu that a
-// key opens at once closes again when the key's release has come with its press.
+// The gap between keys that xdotool leaves, as a fast typist does, each held for half of it;
+// ibus-anthy loses keys that come with none.
 constexpr int KeyGapMs = 12;
-constexpr int KeyHoldMs = 20;
+constexpr int TypedKeyHoldMs = KeyGapMs / 2;
+// How long a key pressed on its own is held down, as a hand holds it; and a key that opens a
+// menu, as a hand that waits for the menu: on weston, Qt 6.4 has the menu closed again at once
+// when the program has had the key's release before the menu opens (the sanitized program
+// takes that long at rest). Both end before the key would repeat (after 400 ms on weston).
+constexpr int KeyHoldMs = 80;
+constexpr int MenuKeyHoldMs = 300;
 // How long a selection is held below the memo: long enough at rest to scroll to the text's end.
 constexpr int HeldBelowMs = 1500;
 // Lines added below the memo's text, so that there is more of it than the memo shows.
@@ -227,11 +232,11 @@ void Type(Probe &probe, const QString &text)
 {
     for (const QChar character : text) {
         if (character == '\n')
-            probe.PressKeys({"Return"}, KeyHoldMs);
+            probe.PressKeys({"Return"}, TypedKeyHoldMs);
         else if (character == ' ')
-            probe.PressKeys({"space"}, KeyHoldMs);
+            probe.PressKeys({"space"}, TypedKeyHoldMs);
         else
-            probe.PressKeys({QString(character).toLatin1()}, KeyHoldMs);
+            probe.PressKeys({QString(character).toLatin1()}, TypedKeyHoldMs);
         QTest::qWait(KeyGapMs);
     }
 }
@@ -248,6 +253,8 @@ void MakeStep(Probe &probe, const QString &step)
         probe.Click(InMemo);
     } else if (step == "drag to end") {
         probe.Drag(origin + InMemo, origin + BelowMemoText);
+    } else if (step.startsWith("hold ")) {
+        probe.PressKeys(Chord(step.mid(5)), MenuKeyHoldMs);
     } else if (step == "select below") {
         probe.Drag(origin + InMemo, origin + BelowMemo, HeldBelowMs);
     } else {
@@ -325,12 +332,12 @@ QList<Case> Cases()
               "d"},
              "Ab\u00f6c\u00e2d\\z"),
         // The menu's first item that can act, Select All, then typing over what it selected.
-        Keys("Menu key", Us, {"Menu", "Down", "Return", "x"}, "\\Ax\\z"),
+        Keys("Menu key", Us, {"hold Menu", "Down", "Return", "x"}, "\\Ax\\z"),
         // A click in the memo as the run ends, while the menu's keys are still handed on: it and
         // the keys after it come after them.
-        Keys("Menu key, a click after the run", Us, {"Menu", "Down", "Return", "x"}, "\\Ax\\z",
+        Keys("Menu key, a click after the run", Us, {"hold Menu", "Down", "Return", "x"}, "\\Ax\\z",
              {"click"}),
-        Keys("Shift+F10", Us, {"Shift_L+F10", "Down", "Return", "x"}, "\\Ax\\z"),
+        Keys("Shift+F10", Us, {"hold Shift_L+F10", "Down", "Return", "x"}, "\\Ax\\z"),
         // The accent is typed during the run, the letter it goes on after it.
         AlsoByAction(Keys("dead grave pending at the run's end", UsIntl, {"x", "dead_grave"},
                           "x\u00e8\\z", {"e"})),
