@@ -170,9 +170,6 @@ void InputHold::Run(const std::function<void()> &run)
     running = true;
     run();
     running = false;
-    // Listening from here on: an input method that is told to stop resets what it was
-    // composing, as fcitx5 does, so it is not told between the keys it is handed.
-    windowsystem::SetInputMethodsListening(true);
     pacedFrom = windowsystem::Now() + SpeakEndMs;
     pacedMadeAt = timeline.empty() ? 0 : timeline.front().madeAt;
     ScheduleNext();

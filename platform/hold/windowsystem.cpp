@@ -22,8 +22,19 @@
 namespace {
 
 using platform::windowsystem::HandOn;
+using WindowSystemEvent = QWindowSystemInterfacePrivate::WindowSystemEvent;
 
 bool inputMethodsListening = true;
+
+// Input methods ask whether the widget with the keyboard takes composed text, and take no key
+// while it does not.
+void Listen(bool listening)
+{
+    if (listening == inputMethodsListening)
+        return;
+    inputMethodsListening = listening;
+    QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
 
 // Given as the window system gives it: Qt makes of it, again, what it made of it the first time
 // (a double click from two presses close in time, the focus a click gives), and what the
@@ -131,7 +142,10 @@ bool TakenByInputMethod(QKeyEvent &key)
     QPlatformInputContext *context = QGuiApplicationPrivate::platformIntegration()->inputContext();
     if (!context)
         return false;
-    const bool taken = context->filterEvent(&key); // input methods listen while it is handed on
+    const bool listening = inputMethodsListening;
+    Listen(true);
+    const bool taken = context->filterEvent(&key);
+    Listen(listening);
     if (taken) {
         withInputMethod.push_back(SignOf(key));
         if (withInputMethod.size() > KeptByInputMethods)
@@ -141,9 +155,7 @@ bool TakenByInputMethod(QKeyEvent &key)
 }
 
 // A key goes on as the screen reader's bridge hands back a key it leaves, not as the window
-// system gives it: the screen reader heard it as it was made, and must not hear it twice. A key
-// that reached the window has been left by any input method that saw it, and meets it again
-// in its turn, after the keys held before it.
+// system gives it: the screen reader heard it as it was made, and must not hear it twice.
 HandOn Keep(QWindow *window, const QKeyEvent &event)
 {
     return [window = QPointer<QWindow>(window), key = std::shared_ptr<QKeyEvent>(event.clone())] {
@@ -222,16 +234,11 @@ bool platform::windowsystem::ComesBackFromInputMethod(const QEvent &event)
     return true;
 }
 
-// Input methods ask whether the widget with the keyboard takes composed text, and take no key
-// while it does not.
 void platform::windowsystem::SetInputMethodsListening(bool listening)
 {
-    if (listening == inputMethodsListening)
-        return;
     if (!listening) // what they were handed before has come back by now, or never will
         withInputMethod.clear();
-    inputMethodsListening = listening;
-    QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+    Listen(listening);
 }
 
 bool platform::windowsystem::AnsweredForInputMethod(QEvent &event)
