@@ -22,7 +22,6 @@
 namespace {
 
 using platform::windowsystem::HandOn;
-using WindowSystemEvent = QWindowSystemInterfacePrivate::WindowSystemEvent;
 
 bool inputMethodsListening = true;
 
