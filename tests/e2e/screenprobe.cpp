@@ -315,6 +315,14 @@ bool Probe::WindowPainted()
     return ScreenPixel(ClientOrigin() + ButtonCentre) != 0;
 }
 
+bool Probe::HasKeyboard()
+{
+    ::Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(display, &focus, &revertTo);
+    return window != 0 && focus == window;
+}
+
 XWindow Probe::MakeCover()
 {
     const QPoint at = ClientOrigin() + AreaOrigin + QPoint(40, 0);

@@ -82,6 +82,8 @@ class Probe
     // Whether the window shows anything but black, the empty screen's colour, where the
     // button is.
     bool WindowPainted();
+    // Whether the window has the keyboard's focus on the X server.
+    bool HasKeyboard();
 
     // A grey window of another client over most of the drawing area, not yet shown: map it
     // to cover the area, unmap it to uncover.
