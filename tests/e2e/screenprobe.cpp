@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QThread>
 
+#include <algorithm>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -388,15 +390,22 @@ void Probe::Drag(QPoint from, QPoint to, int holdMs)
 
 void Probe::PressKeys(const QList<QByteArray> &keysyms, int holdMs)
 {
+    HoldKeys(keysyms, {}, holdMs);
+}
+
+void Probe::HoldKeys(const QList<QByteArray> &keysyms, const std::function<bool()> &releaseWhen,
+                     int atMostMs)
+{
     QList<unsigned> codes;
     for (const QByteArray &name : keysyms)
         codes << XKeysymToKeycode(display, XStringToKeysym(name.constData()));
     for (unsigned code : codes)
         XTestFakeKeyEvent(display, code, True, CurrentTime);
-    if (holdMs > 0) {
-        XFlush(display);
-        QThread::msleep(static_cast<unsigned long>(holdMs));
-    }
+    XFlush(display);
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < atMostMs && !(releaseWhen && releaseWhen()))
+        QThread::msleep(std::min<qint64>(10, atMostMs - held.elapsed()));
     for (auto code = codes.rbegin(); code != codes.rend(); ++code)
         XTestFakeKeyEvent(display, *code, False, CurrentTime);
     XFlush(display);

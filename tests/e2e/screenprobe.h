@@ -116,6 +116,9 @@ class Probe
     void Drag(QPoint from, QPoint to, int holdMs = 100);
     // Presses the keys in turn, then releases them in reverse, `holdMs` later: {"Alt_L", "F4"}.
     void PressKeys(const QList<QByteArray> &keysyms, int holdMs = 0);
+    // The same, released as soon as `releaseWhen` holds, or `atMostMs` later.
+    void HoldKeys(const QList<QByteArray> &keysyms, const std::function<bool()> &releaseWhen,
+                  int atMostMs);
     void Flush();
 
     // Watches the drawing area until it has shown Finished for stableMs, or timeoutMs pass;

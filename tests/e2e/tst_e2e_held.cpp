@@ -28,9 +28,9 @@ enum class Desktop { None, Openbox, Weston };
 enum class Start { Click, Action };
 
 // Steps of input, each followed by a hand's pause (HandPauseMs): a chord of keysyms joined by
-// "+" ("Shift_L+a"); "hold CHORD", a chord that opens a menu; "type TEXT", its characters typed
-// one by one as a fast typist does, a line break as Return; "wait MS", a longer pause after the
-// step before, where the time is the input; or a gesture of the pointer on the memo's word at
+// "+" ("Shift_L+a"); "hold CHORD", a chord that opens the memo's menu; "type TEXT", its characters
+// typed one by one as a fast typist does, a line break as Return; "wait MS", a longer pause after
+// the step before, where the time is the input; or a gesture of the pointer on the memo's word at
 // InMemo: "click", "double-click", "drag to end" (the selected word dropped below the text) and
 // "select below" (the button held below the memo).
 using Steps = QStringList;
@@ -41,16 +41,19 @@ const QPoint BelowMemoText(150, 330);
 // Below the memo's bottom edge, where a selection made with the button held scrolls it on.
 const QPoint BelowMemo(InMemo.x(), form::Memo1Geometry.bottom() + 20);
 
-// The gap between keys that xdotool leaves, as a fast typist does, each held for half of it;
-// ibus-anthy loses keys that come with none.
-constexpr int KeyGapMs = 12;
-constexpr int TypedKeyHoldMs = KeyGapMs / 2;
-// How long a key pressed on its own is held down, as a hand holds it; and a key that opens a
-// menu, as a hand that waits for the menu: on weston, Qt 6.4 has the menu closed again at once
-// when the program has had the key's release before the menu opens (the sanitized program
-// takes that long at rest). Both end before the key would repeat (after 400 ms on weston).
+// The gap between typed keys, as a fast typist leaves it, each key held for a tenth of it.
+// ibus-anthy loses the word when its keys come faster than it takes them: with no gap at all on
+// an idle machine, and with xdotool's 12 ms, or 30, under the sanitizers on two busy cores.
+constexpr int KeyGapMs = 60;
+constexpr int TypedKeyHoldMs = KeyGapMs / 10;
+// How long a key pressed on its own is held down, as a hand holds it.
 constexpr int KeyHoldMs = 80;
-constexpr int MenuKeyHoldMs = 300;
+// A key that opens the memo's menu is held as a hand that waits for the menu: on weston, Qt 6.4
+// has the menu closed again at once when the program has had the key's release before it
+// opened the menu, which a busy machine takes longer than a hand's press to do. The menu shows
+// over the gap below the memo.
+constexpr int MenuShowsWithinMs = 5000;
+const QRect BelowMemoGap(form::Memo1Geometry.left() + 8, form::Memo1Geometry.bottom() + 8, 80, 16);
 // How long a selection is held below the memo: long enough at rest to scroll to the text's end.
 constexpr int HeldBelowMs = 1500;
 // Lines added below the memo's text, so that there is more of it than the memo shows.
@@ -241,7 +244,18 @@ void Type(Probe &probe, const QString &text)
     }
 }
 
-void MakeStep(Probe &probe, const QString &step)
+// At rest until the menu shows; during a run, where the menu waits for the run, as a hand
+// holds a key.
+void HoldForMenu(Probe &probe, const QList<QByteArray> &chord, bool duringRun)
+{
+    if (duringRun)
+        return probe.PressKeys(chord, KeyHoldMs);
+    const QList<unsigned> gap = probe.ClientPixels(BelowMemoGap);
+    probe.HoldKeys(
+        chord, [&] { return probe.ClientPixels(BelowMemoGap) != gap; }, MenuShowsWithinMs);
+}
+
+void MakeStep(Probe &probe, const QString &step, bool duringRun)
 {
     const QPoint origin = probe.ClientOrigin();
     if (step.startsWith("type ")) {
@@ -254,7 +268,7 @@ void MakeStep(Probe &probe, const QString &step)
     } else if (step == "drag to end") {
         probe.Drag(origin + InMemo, origin + BelowMemoText);
     } else if (step.startsWith("hold ")) {
-        probe.PressKeys(Chord(step.mid(5)), MenuKeyHoldMs);
+        HoldForMenu(probe, Chord(step.mid(5)), duringRun);
     } else if (step == "select below") {
         probe.Drag(origin + InMemo, origin + BelowMemo, HeldBelowMs);
     } else {
@@ -262,14 +276,14 @@ void MakeStep(Probe &probe, const QString &step)
     }
 }
 
-void Make(Probe &probe, const Steps &steps)
+void Make(Probe &probe, const Steps &steps, bool duringRun = false)
 {
     for (const QString &step : steps) {
         if (step.startsWith("wait ")) {
             QTest::qWait(step.mid(5).toInt() - e2e::HandPauseMs);
             continue;
         }
-        MakeStep(probe, step);
+        MakeStep(probe, step, duringRun);
         QTest::qWait(e2e::HandPauseMs);
     }
 }
@@ -553,7 +567,7 @@ void TestHeld::MakeInput(Pass &pass, bool held)
         if (QTest::currentTestFailed())
             return;
     }
-    Make(probe, during);
+    Make(probe, during, held);
     if (held) {
         QVERIFY2(probe.State() != Finished, "the run was over before the input was made");
         QTRY_COMPARE_WITH_TIMEOUT(probe.State(), Finished, 15000);
