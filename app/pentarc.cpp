@@ -3,6 +3,7 @@
 #include "desktop/pictures.h"
 #include "desktop/translation.h"
 #include "hold/drophold.h"
+#include "hold/keyhold.h"
 #include "hold/pause.h"
 #include "u_pentarc.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     Introduce(application);
     platform::TranslateForUser(application);
     platform::HoldDropsDuringRuns();
+    platform::HoldKeysBeforeInputMethods();
     TForm1 Form1(platform::Sleep);
     Form1.show();
     // With no window manager nothing else makes the window active, and keys would reach no

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -52,11 +53,12 @@ class HeldDown
   public:
     bool Any() const { return buttons != Qt::NoButton || !keys.empty(); }
     void Follow(const QEvent &event);
+    void FollowKey(quint32 key, bool pressed);
     void Clear() { *this = {}; }
 
   private:
     Qt::MouseButtons buttons = Qt::NoButton;
-    std::set<int> keys;
+    std::set<quint32> keys;
 };
 
 void HeldDown::Follow(const QEvent &event)
@@ -67,24 +69,44 @@ void HeldDown::Follow(const QEvent &event)
         buttons = static_cast<const QMouseEvent &>(event).buttons();
         break;
     case QEvent::KeyPress:
-        keys.insert(static_cast<const QKeyEvent &>(event).key());
+    case QEvent::KeyRelease: {
+        const auto &key = static_cast<const QKeyEvent &>(event);
+        if (!key.isAutoRepeat())
+            FollowKey(quint32(key.key()), key.type() == QEvent::KeyPress);
         break;
-    case QEvent::KeyRelease:
-        if (!static_cast<const QKeyEvent &>(event).isAutoRepeat())
-            keys.erase(static_cast<const QKeyEvent &>(event).key());
-        break;
+    }
     default:
         break;
     }
 }
 
+void HeldDown::FollowKey(quint32 key, bool pressed)
+{
+    if (pressed)
+        keys.insert(key);
+    else
+        keys.erase(key);
+}
+
+// Keys, and what Qt makes of them: a shortcut's override, the menu the Menu key opens.
+bool IsKey(const QEvent &event)
+{
+    if (event.type() == QEvent::ContextMenu)
+        return static_cast<const QContextMenuEvent &>(event).reason() ==
+               QContextMenuEvent::Keyboard;
+    return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease ||
+           event.type() == QEvent::ShortcutOverride;
+}
+
 // One thing held: when the user made it, whether a button or a key was down since the thing
-// before it, and how it is handed on.
+// before it, how it is handed on, and, for what comes back to the program once handed on,
+// the window system's time it comes back with.
 struct Held
 {
     qint64 madeAt;
     bool whileDown;
     HandOn handOn;
+    std::optional<quint64> comesBackWith;
 };
 
 // Holds input from the start of a run until the timeline of what it held has been handed on:
@@ -98,11 +120,26 @@ class InputHold : public QObject
   public:
     // The hold now in force, made on first use.
     static InputHold &Current();
-    // While a held event is handed on, what it does acts at once, unless it starts a run.
-    bool Holding() const { return running || (handingOn == 0 && !timeline.empty()); }
-    qint64 MadeAt() const { return handingOn > 0 ? handingOnMadeAt : windowsystem::Now(); }
+    // Also while a held event is handed on: input made in a loop of its own that it waits in
+    // (a menu's, a drag's) is held behind what is still held.
+    bool Holding() const { return running || awaiting || !timeline.empty(); }
+    // A run or a call waits behind what is held, unless held input in its turn makes it: one
+    // handed on, or a key back from the window system.
+    bool Defers() const { return running || (handingOn == 0 && !cameBack && Holding()); }
+    qint64 MadeAt() const
+    {
+        if (handingOn > 0)
+            return handingOnMadeAt;
+        return cameBack ? awaitedMadeAt : windowsystem::Now();
+    }
     void Run(const std::function<void()> &run);
-    void Add(qint64 madeAt, HandOn handOn);
+    void Add(qint64 madeAt, HandOn handOn, std::optional<quint64> comesBackWith = {});
+    void AddKey(quint64 timestamp, quint32 code, bool pressed, HandOn handOn);
+    void KeyIsBack();
+    void HoldKeysBeforeQt() { keysBeforeQt = true; }
+    // During a run keys reach the screen reader first and are held as Qt gives them; after it,
+    // while what was held is handed on, they are held before Qt has them, where that is done.
+    bool HoldsKeysBeforeQt() const { return keysBeforeQt && !running && Holding(); }
 
   protected:
     bool eventFilter(QObject *receiver, QEvent *event) override;
@@ -134,19 +171,26 @@ class InputHold : public QObject
     void DropAll();
     void ScheduleNext();
     void HandOnNext();
+    void HandOnCameBack();
     void Release();
 
     std::deque<Held> timeline;
     AtWindows atWindows;
     HeldDown heldDown; // at the timeline's end
     QTimer next;
+    QTimer backWithin; // what was handed on and is to come back, once it has gone astray
     bool running = false;
+    bool awaiting = false;     // what was handed on last is to come back first
+    bool cameBack = false;     // and has, and acts before the event loop turns again
+    bool keysBeforeQt = false; // keys are held before Qt has them, not as it gives them
     bool closed = false; // the program's window was closed: nothing more is held, nor handed on
     int handingOn = 0;   // held events being handed on, one inside another
     qint64 handingOnMadeAt = 0;
-    qint64 lastMadeAt = 0;  // of the latest thing held
-    qint64 pacedFrom = 0;   // when the last thing was handed on, or a run ended
-    qint64 pacedMadeAt = 0; // when that thing was made
+    qint64 awaitedMadeAt = 0;
+    quint64 awaitedTime = 0; // the window system's
+    qint64 lastMadeAt = 0;   // of the latest thing held
+    qint64 pacedFrom = 0;    // when the last thing was handed on, or a run ended
+    qint64 pacedMadeAt = 0;  // when that thing was made
 };
 
 InputHold &InputHold::Current()
@@ -162,6 +206,11 @@ InputHold::InputHold(QObject *application) : QObject(application), atWindows(*th
     next.setSingleShot(true);
     next.setTimerType(Qt::PreciseTimer);
     connect(&next, &QTimer::timeout, this, &InputHold::HandOnNext);
+    // A key sent again to a window that went meanwhile does not come back.
+    constexpr int ComeBackMs = 1000;
+    backWithin.setSingleShot(true);
+    backWithin.setInterval(ComeBackMs);
+    connect(&backWithin, &QTimer::timeout, this, &InputHold::HandOnCameBack);
 }
 
 void InputHold::Run(const std::function<void()> &run)
@@ -170,6 +219,10 @@ void InputHold::Run(const std::function<void()> &run)
     running = true;
     run();
     running = false;
+    // Keys typed from now on are held before any input method has them, where that is done:
+    // input methods listen for the held keys throughout.
+    if (keysBeforeQt)
+        windowsystem::SetInputMethodsListening(true);
     pacedFrom = windowsystem::Now() + SpeakEndMs;
     pacedMadeAt = timeline.empty() ? 0 : timeline.front().madeAt;
     ScheduleNext();
@@ -185,17 +238,51 @@ void InputHold::Begin()
 
 // Each thing is made no earlier than the one before it: the window system's times and the
 // program's own differ by a few milliseconds.
-void InputHold::Add(qint64 madeAt, HandOn handOn)
+void InputHold::Add(qint64 madeAt, HandOn handOn, std::optional<quint64> comesBackWith)
 {
     if (closed)
         return;
     lastMadeAt = std::max(madeAt, lastMadeAt);
-    timeline.push_back({lastMadeAt, heldDown.Any(), std::move(handOn)});
+    timeline.push_back({lastMadeAt, heldDown.Any(), std::move(handOn), comesBackWith});
+}
+
+void InputHold::AddKey(quint64 timestamp, quint32 code, bool pressed, HandOn handOn)
+{
+    Add(windowsystem::MadeAt(timestamp, windowsystem::Now()), std::move(handOn), timestamp);
+    heldDown.FollowKey(code, pressed);
+}
+
+// The key is back at the window system's side of Qt, which hands it on once the event loop
+// turns: it acts as any held thing handed on acts, and what follows it waits until it has.
+void InputHold::KeyIsBack()
+{
+    if (!awaiting || cameBack)
+        return;
+    cameBack = true;
+    backWithin.stop();
+    QTimer::singleShot(0, this, &InputHold::HandOnCameBack);
+}
+
+// Whatever of the key Qt has not handed on yet goes first, then what follows it.
+void InputHold::HandOnCameBack()
+{
+    if (!awaiting)
+        return;
+    awaiting = false;
+    ScheduleNext(); // first, as in HandOnNext: the key may open a menu that waits in its own loop
+    const qint64 outer = handingOnMadeAt;
+    handingOnMadeAt = awaitedMadeAt;
+    ++handingOn;
+    windowsystem::DeliverWhatCame(awaitedTime);
+    --handingOn;
+    handingOnMadeAt = outer;
+    cameBack = false;
 }
 
 bool InputHold::Record(QObject *window, QEvent &event)
 {
-    if (!Holding() || windowsystem::ComesBackFromInputMethod(event))
+    if (!Holding() || windowsystem::BeingHandedOn(event) || (HoldsKeysBeforeQt() && IsKey(event)) ||
+        windowsystem::ComesBackFromInputMethod(event))
         return false;
     if (windowsystem::MadeAgain(event)) {
         event.accept(); // a shortcut's override accepted: no shortcut acts until the key does
@@ -214,6 +301,9 @@ void InputHold::DropAll()
     closed = true;
     timeline.clear();
     next.stop();
+    backWithin.stop();
+    awaiting = false;
+    cameBack = false;
 }
 
 bool InputHold::eventFilter(QObject *receiver, QEvent *event)
@@ -233,7 +323,7 @@ bool InputHold::eventFilter(QObject *receiver, QEvent *event)
 // program meanwhile is seen before it.
 void InputHold::ScheduleNext()
 {
-    if (running) // the run hands on the rest when it ends
+    if (running || awaiting) // the run, or what is to come back, hands on the rest
         return;
     if (timeline.empty()) {
         next.stop();
@@ -256,6 +346,11 @@ void InputHold::HandOnNext()
     timeline.pop_front();
     pacedFrom = windowsystem::Now();
     pacedMadeAt = held.madeAt;
+    awaiting = held.comesBackWith.has_value();
+    awaitedMadeAt = held.madeAt;
+    awaitedTime = held.comesBackWith.value_or(0);
+    if (awaiting)
+        backWithin.start();
     // Scheduled first: a held event that waits in a loop of its own, as a context menu does,
     // takes what follows it from that loop.
     ScheduleNext();
@@ -300,7 +395,7 @@ void InputHold::AtWindows::Unwatch()
 bool DeferredBehindRun(QObject &owner, const std::function<void()> &call)
 {
     InputHold &hold = InputHold::Current();
-    if (!hold.Holding())
+    if (!hold.Defers())
         return false;
     hold.Add(windowsystem::Now(), [owner = QPointer<QObject>(&owner), call] {
         if (owner)
@@ -332,4 +427,24 @@ bool platform::InputHeld()
 qint64 platform::InputMadeAt()
 {
     return InputHold::Current().MadeAt();
+}
+
+void platform::KeysHeldBeforeQt()
+{
+    InputHold::Current().HoldKeysBeforeQt();
+}
+
+bool platform::HoldsKeysBeforeQt()
+{
+    return InputHold::Current().HoldsKeysBeforeQt();
+}
+
+void platform::HoldKey(quint64 timestamp, quint32 code, bool pressed, std::function<void()> handOn)
+{
+    InputHold::Current().AddKey(timestamp, code, pressed, std::move(handOn));
+}
+
+void platform::HeldKeyIsBack()
+{
+    InputHold::Current().KeyIsBack();
 }

@@ -31,4 +31,15 @@ bool InputHeld();
 // input handed on, when the user made it; otherwise now.
 qint64 InputMadeAt();
 
+// For keys held at the window system, before Qt has them (hold/keyhold.h). From the call of
+// KeysHeldBeforeQt on, keys made while held input is handed on after a run (HoldsKeysBeforeQt)
+// are held there, and input methods listen meanwhile; during a run keys reach the screen
+// reader first and are held as Qt gives them. HoldKey keeps a key pressed or released at the
+// window system's `timestamp`, with its `code`, to be handed on by `handOn`; what follows it
+// waits until HeldKeyIsBack says the key handed on has reached the program again.
+void KeysHeldBeforeQt();
+bool HoldsKeysBeforeQt();
+void HoldKey(quint64 timestamp, quint32 code, bool pressed, std::function<void()> handOn);
+void HeldKeyIsBack();
+
 } // namespace platform

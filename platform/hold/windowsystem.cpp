@@ -18,6 +18,7 @@
 #include <deque>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -35,15 +36,55 @@ void Listen(bool listening)
     QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
+// Input methods listen for each held key handed on. fcitx5's Qt side, though, ends what it is
+// composing each time it is told that no widget takes composed text: it listens from the first
+// of held keys handed on one after another until what is handed on is no key, and a key typed
+// meanwhile meets it as it is typed.
+bool listeningForHeldKeys = false;
+
+bool EndsComposingWhenTold(const QPlatformInputContext &context)
+{
+    return qstrcmp(context.metaObject()->className(), "fcitx::QFcitxPlatformInputContext") == 0;
+}
+
+void ListenForHeldKeys()
+{
+    listeningForHeldKeys = listeningForHeldKeys || !inputMethodsListening;
+    Listen(true);
+}
+
+void StopListeningForHeldKeys()
+{
+    if (!listeningForHeldKeys)
+        return;
+    listeningForHeldKeys = false;
+    Listen(false);
+}
+
+// The window system's time of the input being handed on, told from input made meanwhile by
+// its time; one inside another as a handed-on event waits in a loop of its own.
+std::vector<quint64> handingOnTimes;
+
+class HandingOn
+{
+  public:
+    explicit HandingOn(quint64 time) { handingOnTimes.push_back(time); }
+    ~HandingOn() { handingOnTimes.pop_back(); }
+    HandingOn(const HandingOn &) = delete;
+    HandingOn &operator=(const HandingOn &) = delete;
+};
+
 // Given as the window system gives it: Qt makes of it, again, what it made of it the first time
 // (a double click from two presses close in time, the focus a click gives), and what the
 // program's filters see of it is what they saw the first time.
 template <typename Event, typename... Values>
-void Process(const QPointer<QWindow> &window, const Values &...values)
+void Process(quint64 time, const QPointer<QWindow> &window, const Values &...values)
 {
     if (!window)
         return;
+    StopListeningForHeldKeys();
     Event event(window, values...);
+    const HandingOn handingOn(time);
     QGuiApplicationPrivate::processWindowSystemEvent(&event);
 }
 
@@ -65,6 +106,18 @@ void ForgetIfLastSeen(quint64 press)
         QGuiApplicationPrivate::mousePressButton = Qt::NoButton;
 }
 
+// Where the window system would send a click made now: a menu open when it was made may have
+// closed since, and the click goes to the window under the pointer instead.
+QWindow *PointedAt(const QPointer<QWindow> &madeIn, QPointF global, QPointF &local)
+{
+    if (madeIn && madeIn->isVisible())
+        return madeIn;
+    QWindow *under = QGuiApplication::topLevelAt(global.toPoint());
+    if (under)
+        local = under->mapFromGlobal(global);
+    return under;
+}
+
 HandOn Keep(QWindow *window, const QMouseEvent &event)
 {
     const quint64 press = event.type() == QEvent::MouseButtonPress ? SeePress() : 0;
@@ -79,9 +132,10 @@ HandOn Keep(QWindow *window, const QMouseEvent &event)
             ForgetIfLastSeen(press);
             SeePress();
         }
-        Process<QWindowSystemInterfacePrivate::MouseEvent>(window, time, local, global, buttons,
-                                                           modifiers, button, type, source, false,
-                                                           device.get());
+        QPointF at = local;
+        Process<QWindowSystemInterfacePrivate::MouseEvent>(
+            time, PointedAt(window, global, at), time, at, global, buttons, modifiers, button, type,
+            source, false, device.get());
     };
 }
 
@@ -94,7 +148,7 @@ HandOn Keep(QWindow *window, const QWheelEvent &event)
             device = QPointer<const QPointingDevice>(event.pointingDevice())] {
         if (device)
             Process<QWindowSystemInterfacePrivate::WheelEvent>(
-                window, time, local, global, pixels, angle, 0, Qt::Vertical, modifiers, phase,
+                time, window, time, local, global, pixels, angle, 0, Qt::Vertical, modifiers, phase,
                 source, inverted, device.get());
     };
 }
@@ -103,7 +157,7 @@ HandOn Keep(QWindow *window, const QContextMenuEvent &event)
 {
     return [window = QPointer<QWindow>(window), mouse = event.reason() == QContextMenuEvent::Mouse,
             at = event.pos(), global = event.globalPos(), modifiers = event.modifiers()] {
-        Process<QWindowSystemInterfacePrivate::ContextMenuEvent>(window, mouse, at, global,
+        Process<QWindowSystemInterfacePrivate::ContextMenuEvent>(0, window, mouse, at, global,
                                                                  modifiers);
     };
 }
@@ -141,10 +195,10 @@ bool TakenByInputMethod(QKeyEvent &key)
     QPlatformInputContext *context = QGuiApplicationPrivate::platformIntegration()->inputContext();
     if (!context)
         return false;
-    const bool listening = inputMethodsListening;
-    Listen(true);
+    ListenForHeldKeys();
     const bool taken = context->filterEvent(&key);
-    Listen(listening);
+    if (!EndsComposingWhenTold(*context))
+        StopListeningForHeldKeys();
     if (taken) {
         withInputMethod.push_back(SignOf(key));
         if (withInputMethod.size() > KeptByInputMethods)
@@ -158,6 +212,7 @@ bool TakenByInputMethod(QKeyEvent &key)
 HandOn Keep(QWindow *window, const QKeyEvent &event)
 {
     return [window = QPointer<QWindow>(window), key = std::shared_ptr<QKeyEvent>(event.clone())] {
+        const HandingOn handingOn(key->timestamp());
         if (!window || TakenByInputMethod(*key))
             return;
         if (key->type() == QEvent::KeyPress &&
@@ -197,6 +252,12 @@ bool platform::windowsystem::MadeAgain(const QEvent &event)
     return event.type() == QEvent::MouseButtonDblClick || event.type() == QEvent::ShortcutOverride;
 }
 
+bool platform::windowsystem::BeingHandedOn(const QEvent &event)
+{
+    const auto *input = dynamic_cast<const QInputEvent *>(&event);
+    return !handingOnTimes.empty() && (!input || input->timestamp() == handingOnTimes.back());
+}
+
 qint64 platform::windowsystem::Now()
 {
     return QDeadlineTimer::current().deadline();
@@ -205,17 +266,28 @@ qint64 platform::windowsystem::Now()
 // The window system's clock runs apart from the program's: the distance between the two is
 // that of the event that came the soonest after it was made. An event far later than that
 // shows the window system's clock has been set back.
-qint64 platform::windowsystem::MadeAt(const QEvent &event, qint64 fallback)
+qint64 platform::windowsystem::MadeAt(quint64 timestamp, qint64 fallback)
 {
     static qint64 distance = std::numeric_limits<qint64>::max();
     constexpr qint64 SetBackMs = 10000;
-    const auto *input = dynamic_cast<const QInputEvent *>(&event);
-    if (!input || input->timestamp() == 0)
+    if (timestamp == 0)
         return fallback;
-    const qint64 seen = fallback - qint64(input->timestamp());
+    const qint64 seen = fallback - qint64(timestamp);
     if (seen < distance || seen - distance > SetBackMs)
         distance = seen;
-    return qint64(input->timestamp()) + distance;
+    return qint64(timestamp) + distance;
+}
+
+qint64 platform::windowsystem::MadeAt(const QEvent &event, qint64 fallback)
+{
+    const auto *input = dynamic_cast<const QInputEvent *>(&event);
+    return MadeAt(input ? input->timestamp() : 0, fallback);
+}
+
+void platform::windowsystem::DeliverWhatCame(quint64 time)
+{
+    const HandingOn handingOn(time);
+    QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 bool platform::windowsystem::ComesBackFromInputMethod(const QEvent &event)
@@ -235,6 +307,7 @@ bool platform::windowsystem::ComesBackFromInputMethod(const QEvent &event)
 
 void platform::windowsystem::SetInputMethodsListening(bool listening)
 {
+    listeningForHeldKeys = false;
     if (!listening) // what they were handed before has come back by now, or never will
         withInputMethod.clear();
     Listen(listening);

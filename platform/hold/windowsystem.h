@@ -22,11 +22,19 @@ using HandOn = std::function<void()>;
 HandOn Keep(QObject *window, const QEvent &event);
 // Whether `event` is what Qt made of input, and makes again as the input is handed on.
 bool MadeAgain(const QEvent &event);
+// Whether `event` is held input being handed on now, or what Qt makes of it: not input made
+// meanwhile, in a loop of its own that what is handed on waits in.
+bool BeingHandedOn(const QEvent &event);
 
 // When the user made the input `event`, on the clock of Now(), from the window system's own
 // time; `fallback` where it gives none.
 qint64 MadeAt(const QEvent &event, qint64 fallback);
+qint64 MadeAt(quint64 timestamp, qint64 fallback);
 qint64 Now();
+
+// Hands on at once what the window system has given Qt and Qt has not yet handed on: held
+// input made at the window system's `time`, given the program again.
+void DeliverWhatCame(quint64 time);
 
 // Whether `event` is a key that an input method hands back, untouched, after it was handed a
 // held key: it is that key going on, and is not held again.

@@ -46,6 +46,9 @@ class TestInputHold : public QObject
     void wheelWaitsForTheRun();
     void shortcutWaitsItsTurn();
     void inputDuringHandOnWaitsBehindIt();
+    void inputInAHandedOnLoopWaitsBehindIt();
+    void keyHeldBeforeQtComesBackFirst_data();
+    void keyHeldBeforeQtComesBackFirst();
     void floodHandedOnInOrder();
 
   private:
@@ -403,6 +406,65 @@ void TestInputHold::inputDuringHandOnWaitsBehindIt()
     QTRY_COMPARE(edit->text(), QString("a"));
     queuedinput::Key(edit, Qt::Key_C, "c");
     QTRY_COMPARE(edit->text(), QString("abc"));
+}
+
+// A held click whose handling waits in a loop of its own, as a menu or a drag does, hands on
+// what follows it from there; a key typed meanwhile comes after what is still held.
+void TestInputHold::inputInAHandedOnLoopWaitsBehindIt()
+{
+    constexpr int LoopMs = 600;
+    constexpr int HeldKeyAfterMs = 200;
+    constexpr int TypedInLoopAfterMs = 50;
+    connect(button, &QPushButton::clicked, this, [this] {
+        QEventLoop loop;
+        QTimer::singleShot(TypedInLoopAfterMs, edit,
+                           [this] { queuedinput::Key(edit, Qt::Key_B, "b"); });
+        QTimer::singleShot(LoopMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    });
+    Run(
+        [this] {
+            queuedinput::Click(button);
+            QTimer::singleShot(HeldKeyAfterMs, edit,
+                               [this] { queuedinput::Key(edit, Qt::Key_A, "a"); });
+        },
+        2 * HeldKeyAfterMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!platform::InputHeld(), 5000);
+    QCOMPARE(edit->text(), QString("ab"));
+}
+
+void TestInputHold::keyHeldBeforeQtComesBackFirst_data()
+{
+    QTest::addColumn<bool>("comesBack");
+    QTest::addColumn<QString>("clickSees");
+    QTest::newRow("the key comes back: the click after it sees it typed") << true << "a";
+    QTest::newRow("the key never comes back: the click comes all the same") << false << "";
+}
+
+// A key held before Qt has it, as on X11, is handed on through the window system and reaches
+// the program again a moment later: a click made after it must wait until it has.
+void TestInputHold::keyHeldBeforeQtComesBackFirst()
+{
+    QFETCH(bool, comesBack);
+    QFETCH(QString, clickSees);
+    constexpr int RoundTripMs = 50;
+    constexpr quint32 KeyA = 38;
+    const ulong madeAt = queuedinput::Now();
+    QString seen = "no click";
+    connect(button, &QPushButton::clicked, this, [&] { seen = edit->text(); });
+    Run([&] {
+        platform::HoldKey(madeAt, KeyA, true, [&] {
+            if (!comesBack)
+                return;
+            QTimer::singleShot(RoundTripMs, edit, [this, madeAt] {
+                queuedinput::Key(edit, Qt::Key_A, "a", madeAt);
+                platform::HeldKeyIsBack();
+            });
+        });
+        platform::HoldKey(madeAt, KeyA, false, [] { platform::HeldKeyIsBack(); });
+        queuedinput::Click(button);
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(seen, clickSees, 5000);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
+#include <qpa/qwindowsysteminterface_p.h>
 
 void queuedinput::Click(QWidget *widget, QPoint at)
 {
@@ -18,14 +19,21 @@ void queuedinput::Click(QWidget *widget, QPoint at)
                                                      Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
-void queuedinput::Key(QWidget *widget, int key, const QString &text)
+void queuedinput::Key(QWidget *widget, int key, const QString &text, ulong timestamp)
 {
     QWindow *window = widget->window()->windowHandle();
     using WSI = QWindowSystemInterface;
-    WSI::handleKeyEvent<WSI::AsynchronousDelivery>(window, QEvent::KeyPress, key, Qt::NoModifier,
-                                                   text);
-    WSI::handleKeyEvent<WSI::AsynchronousDelivery>(window, QEvent::KeyRelease, key, Qt::NoModifier,
-                                                   text);
+    if (timestamp == 0)
+        timestamp = Now();
+    WSI::handleKeyEvent<WSI::AsynchronousDelivery>(window, timestamp, QEvent::KeyPress, key,
+                                                   Qt::NoModifier, text);
+    WSI::handleKeyEvent<WSI::AsynchronousDelivery>(window, timestamp, QEvent::KeyRelease, key,
+                                                   Qt::NoModifier, text);
+}
+
+ulong queuedinput::Now()
+{
+    return ulong(QWindowSystemInterfacePrivate::eventTime.elapsed());
 }
 
 void queuedinput::Wheel(QWidget *widget)

@@ -9,7 +9,10 @@ class QWidget;
 namespace queuedinput {
 
 void Click(QWidget *widget, QPoint at = QPoint(-1, -1)); // -1, -1: the widget's centre
-void Key(QWidget *widget, int key, const QString &text);
+// At the window system's `timestamp`, or now.
+void Key(QWidget *widget, int key, const QString &text, ulong timestamp = 0);
+// The window system's time now.
+ulong Now();
 // A turn of the wheel by one notch, down, over the widget's centre.
 void Wheel(QWidget *widget);
 // The desktop's request to close the widget's window, as its close box makes it.
