@@ -156,7 +156,9 @@ void StartXclip(QProcess &xclip, const QByteArray &display, const QStringList &a
 QString Clipboard(const QByteArray &display)
 {
     QProcess xclip;
-    StartXclip(xclip, display, {"-o", "-selection", "clipboard"});
+    // As UTF-8 alone: xclip asks again for Latin-1 when its ask for UTF-8 is refused, as it can
+    // be while a copy takes the clipboard, and every character outside Latin-1 reads as "?".
+    StartXclip(xclip, display, {"-o", "-selection", "clipboard", "-target", "UTF8_STRING"});
     xclip.waitForFinished(5000);
     return QString::fromUtf8(xclip.readAllStandardOutput());
 }

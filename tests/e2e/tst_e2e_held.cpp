@@ -2,8 +2,8 @@
 // accents from dead keys and Compose, words composed through an input method, the memo's menu
 // opened from the keyboard, and clicks and drags that select and move text. Each row is made
 // once at rest and once during a run, each time in a session of its own, and the memo's text
-// compared after it: with no window manager and under openbox, and the rows of keys alone on
-// weston too. PENTARC_HELD_DESKTOP (none, openbox or weston) keeps one desktop's rows, so that
+// compared after it: with no window manager and under openbox, and the rows of keys alone, but
+// for the menu's, on weston too. PENTARC_HELD_DESKTOP (none, openbox or weston) keeps one desktop's rows, so that
 // the three can run side by side.
 
 #include "session.h"
@@ -304,8 +304,12 @@ struct Case
     Steps after;         // after the run has finished
     QString expected;    // what the memo's text matches at rest
     // Rows of keys whose run is also started as a screen reader starts it, the memo keeping
-    // the keyboard, and rows where the pointer has a part, which run on X alone.
+    // the keyboard, and rows where the pointer has a part.
     enum { Keys, KeysAlsoByAction, Pointer } kind = Keys;
+    // Rows that run on X alone: on Wayland the compositor starts a drag, and keeps a menu
+    // open, only while the button or key that asked for it is down, which for held input it
+    // no longer is (docs/behaviour.md).
+    bool onXAlone = false;
 };
 
 // The keyboard in the memo, at the text's end.
@@ -324,6 +328,12 @@ Case AlsoByAction(Case row)
     return row;
 }
 
+Case OnXAlone(Case row)
+{
+    row.onXAlone = true;
+    return row;
+}
+
 // Words typed through an input method (inputmethod.sh's arguments), which composes them.
 Case Composed(const char *inputMethod, const QString &typed, const QString &expected)
 {
@@ -332,7 +342,7 @@ Case Composed(const char *inputMethod, const QString &typed, const QString &expe
 
 Case Pointer(const char *name, const Steps &before, const Steps &during, const QString &expected)
 {
-    return {name, Us, {}, before, during, {}, expected, Case::Pointer};
+    return {name, Us, {}, before, during, {}, expected, Case::Pointer, true};
 }
 
 QList<Case> Cases()
@@ -346,12 +356,12 @@ QList<Case> Cases()
               "d"},
              "Ab\u00f6c\u00e2d\\z"),
         // The menu's first item that can act, Select All, then typing over what it selected.
-        Keys("Menu key", Us, {"hold Menu", "Down", "Return", "x"}, "\\Ax\\z"),
+        OnXAlone(Keys("Menu key", Us, {"hold Menu", "Down", "Return", "x"}, "\\Ax\\z")),
         // A click in the memo as the run ends, while the menu's keys are still handed on: it and
         // the keys after it come after them.
-        Keys("Menu key, a click after the run", Us, {"hold Menu", "Down", "Return", "x"}, "\\Ax\\z",
-             {"click"}),
-        Keys("Shift+F10", Us, {"hold Shift_L+F10", "Down", "Return", "x"}, "\\Ax\\z"),
+        OnXAlone(Keys("Menu key, a click after the run", Us, {"hold Menu", "Down", "Return", "x"},
+                      "\\Ax\\z", {"click"})),
+        OnXAlone(Keys("Shift+F10", Us, {"hold Shift_L+F10", "Down", "Return", "x"}, "\\Ax\\z")),
         // The accent is typed during the run, the letter it goes on after it.
         AlsoByAction(Keys("dead grave pending at the run's end", UsIntl, {"x", "dead_grave"},
                           "x\u00e8\\z", {"e"})),
@@ -419,8 +429,7 @@ void AddRows(const Case &row, Start start)
     const bool clickBack = start == Start::Click && row.kind != Case::Pointer;
     const Steps during = clickBack ? AtEnd + row.during : row.during;
     for (const auto &[desktop, name] : Desktops) {
-        if ((desktop == Desktop::Weston && row.kind == Case::Pointer) ||
-            (!only.isEmpty() && only != name))
+        if ((desktop == Desktop::Weston && row.onXAlone) || (!only.isEmpty() && only != name))
             continue;
         QTest::addRow("%s, %s, %s", row.name,
                       start == Start::Click ? "run by a click" : "run by its action", name)
