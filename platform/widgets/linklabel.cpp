@@ -65,26 +65,32 @@ void LinkLabel::FollowBottomEdge()
         setGeometry(0, parentWidget()->height() - height(), parentWidget()->width(), height());
 }
 
-// Polished once before it is first shown, when both its own colour and the theme's are known.
+// Polished once before it is first shown, when both its own colour and the theme's are known;
+// the theme may change while it runs.
 bool LinkLabel::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish)
+    if (event->type() == QEvent::Polish && !formColour.isValid())
+        formColour = palette().color(QPalette::WindowText);
+    if (event->type() == QEvent::Polish ||
+        (event->type() == QEvent::PaletteChange && formColour.isValid()))
         KeepReadable();
     return QLabel::event(event);
 }
 
 // A dark theme puts the form's pure blue on a dark window, where it cannot be read.
+// Only the text's colour is the line's own: the rest follows the theme as it changes.
 void LinkLabel::KeepReadable()
 {
-    QPalette colours = palette();
-    const QColor readable =
-        platform::ReadableColour(colours.color(QPalette::WindowText),
-                                 colours.color(QPalette::Window), colours.color(QPalette::Link));
-    if (readable == colours.color(QPalette::WindowText))
+    const QPalette now = palette();
+    const QColor readable = platform::ReadableColour(formColour, now.color(QPalette::Window),
+                                                     now.color(QPalette::Link));
+    if (readable == now.color(QPalette::WindowText))
         return;
+    QPalette own;
+    own.setResolveMask(0);
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        colours.setColor(group, QPalette::WindowText, readable);
-    setPalette(colours);
+        own.setColor(group, QPalette::WindowText, readable);
+    setPalette(own);
 }
 
 bool LinkLabel::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QUrl>
@@ -61,6 +62,7 @@ class LinkLabel : public QLabel
     bool pressed = false;
     Turn pressTurn = [](QObject &, const std::function<void()> &press) { press(); };
     Clock madeAt = [] { return QDeadlineTimer::current().deadline(); };
+    QColor formColour; // its own, before a theme made it another to keep it readable
     Way lastWay = Way::Click;
     qint64 lastMadeAt = 0; // when it was last followed, either way; 0 before
 };

@@ -61,6 +61,8 @@ class TestForm1 : public QObject
     void colours();
     void linkReadableInAnyTheme_data();
     void linkReadableInAnyTheme();
+    void linkReadableAfterThemeChange_data();
+    void linkReadableAfterThemeChange();
     void placedInsideTheScreen_data();
     void placedInsideTheScreen();
     void focusStartsOnButton();
@@ -243,6 +245,47 @@ void TestForm1::linkReadableInAnyTheme()
     else
         QVERIFY2(shown.blue() > shown.red() && shown.blue() > shown.green(),
                  qPrintable(shown.name()));
+}
+
+void TestForm1::linkReadableAfterThemeChange_data()
+{
+    QTest::addColumn<QColor>("fromBackground");
+    QTest::addColumn<QColor>("toBackground");
+    QTest::addColumn<QColor>("expected"); // invalid: any colour that reads
+
+    const QColor light(239, 239, 239);
+    const QColor dark(32, 35, 38); // Breeze Dark's window
+    QTest::newRow("light to dark: a lighter blue") << light << dark << QColor();
+    QTest::newRow("dark to light: the form's blue again") << dark << light << QColor(0, 0, 255);
+}
+
+// As the desktop's colour scheme changes while the program runs.
+void TestForm1::linkReadableAfterThemeChange()
+{
+    QFETCH(QColor, fromBackground);
+    QFETCH(QColor, toBackground);
+    QFETCH(QColor, expected);
+
+    const QPalette before = QApplication::palette();
+    QPalette theme = before;
+    theme.setColor(QPalette::Window, fromBackground);
+    theme.setColor(QPalette::Link, QColor(0, 0, 128)); // reads on neither
+    QApplication::setPalette(theme);
+    window = std::make_unique<TForm1>(recordingpause::Sleep);
+    Show();
+    theme.setColor(QPalette::Window, toBackground);
+    // Qt hands a new application palette to the widgets once its event loop runs, which a test
+    // has not started; either way the line has it as a change of its palette.
+    window->setPalette(theme);
+    auto *line = Control<QLabel>("StaticText1");
+    const QColor shown = line->palette().color(line->foregroundRole());
+    const QColor behind = line->palette().color(QPalette::Window);
+    QApplication::setPalette(before);
+
+    QCOMPARE(behind, toBackground);
+    QVERIFY2(platform::ContrastRatio(shown, toBackground) >= 4.5, qPrintable(shown.name()));
+    if (expected.isValid())
+        QCOMPARE(shown, expected);
 }
 
 void TestForm1::placedInsideTheScreen_data()
