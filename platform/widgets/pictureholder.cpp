@@ -83,6 +83,8 @@ void PictureHolder::paintEvent(QPaintEvent *)
     if (bitmap.isNull())
         return;
     QPainter painter(this);
+    if (!painter.isActive()) // no device to paint on, as for a window too big for memory
+        return;
     // The device painted on, which render() and grab() may give another ratio than the screen.
     const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
     const bool drawnForRatio = !drawing || qFuzzyCompare(ratio, bitmapRatio);

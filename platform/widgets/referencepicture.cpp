@@ -144,6 +144,8 @@ const QImage &ReferencePicture::Picture(qreal ratio)
 void ReferencePicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (!painter.isActive()) // no device to paint on, as for a window too big for memory
+        return;
     // The device painted on, which render() and grab() may give another ratio than the screen.
     painter.drawImage(0, 0, Picture(painter.paintEngine()->paintDevice()->devicePixelRatioF()));
 }

@@ -24,6 +24,7 @@ class TestPictureHolder : public QObject
     void redrawnWithoutAWord();
     void ratioChangesDuringRun_data();
     void ratioChangesDuringRun();
+    void paintedWithNoDevice();
 
   private:
     std::unique_ptr<QWidget> window;
@@ -256,6 +257,16 @@ void TestPictureHolder::ratioChangesDuringRun()
     QCOMPARE(area->Bitmap(), RunOn(AreaSize).last());
     for (qreal ratio : ratios)
         QCOMPARE(PaintedAt(area, ratio), RunOn(DeviceSize(ratio)).last());
+}
+
+// As for a window too big for memory, whose painter finds no device to paint on.
+void TestPictureHolder::paintedWithNoDevice()
+{
+    area->Draw(DrawRings, [](int) {});
+    QPaintEvent event(area->rect());
+    QTest::ignoreMessage(QtWarningMsg, "QWidget::paintEngine: Should no longer be called");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("QPainter::begin.*"));
+    QCoreApplication::sendEvent(area, &event); // outside a paint, where painting cannot begin
 }
 
 QTEST_MAIN(TestPictureHolder)

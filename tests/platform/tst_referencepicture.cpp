@@ -22,6 +22,7 @@ class TestReferencePicture : public QObject
     void embeddedCopyIsTheDrawing();
     void drawnForThePaintersRatio_data();
     void drawnForThePaintersRatio();
+    void paintedWithNoDevice();
 
   private:
     double blendedAtOne = 0;
@@ -206,6 +207,17 @@ void TestReferencePicture::drawnForThePaintersRatio()
         widget.render(&shown);
         QCOMPARE(shown, platform::DrawReferencePicture(ratio));
     }
+}
+
+// As for a window too big for memory, whose painter finds no device to paint on.
+void TestReferencePicture::paintedWithNoDevice()
+{
+    ReferencePicture widget;
+    widget.resize(widget.sizeHint());
+    QPaintEvent event(widget.rect());
+    QTest::ignoreMessage(QtWarningMsg, "QWidget::paintEngine: Should no longer be called");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("QPainter::begin.*"));
+    QCoreApplication::sendEvent(&widget, &event); // outside a paint, where painting cannot begin
 }
 
 QTEST_MAIN(TestReferencePicture)
