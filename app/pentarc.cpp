@@ -1,6 +1,7 @@
 #include "buildsettings.h"
 #include "desktop/exit.h"
 #include "desktop/pictures.h"
+#include "desktop/startup.h"
 #include "desktop/translation.h"
 #include "hold/drophold.h"
 #include "hold/keyhold.h"
@@ -29,7 +30,10 @@ void Introduce(QApplication &application)
 
 int main(int argc, char *argv[])
 {
+    platform::LeaveOutUnusableScales();
+    platform::GuardStartUp();
     QApplication application(argc, argv);
+    platform::StartedUp();
     Introduce(application);
     platform::TranslateForUser(application);
     platform::HoldDropsDuringRuns();

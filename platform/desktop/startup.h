@@ -1,0 +1,17 @@
+#pragma once
+
+namespace platform {
+
+// Settings of the environment that Qt would take as they are, and cannot use (a scale of 0, a
+// font resolution of 1 dot per inch), are named in one line each on standard error and left
+// out, so that the window starts as if they were not set. Call before the application exists.
+void LeaveOutUnusableScales();
+
+// Qt ends a program that reaches no window system with an abort, a core dump and five lines
+// that suggest reinstalling it. Between these two calls, made around the making of the
+// application, such a failure instead says in one line what is missing and ends the program
+// with exit code 1; what Qt says meanwhile is said once the application exists.
+void GuardStartUp();
+void StartedUp();
+
+} // namespace platform

@@ -1,0 +1,118 @@
+// The program where it cannot have the window it needs, or is given settings Qt cannot use:
+// one line on standard error says what is wrong, and it ends with exit code 1 and no core
+// dump, or starts as if the settings were not there.
+
+#include "buildsettings.h"
+#include "session.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+// How long a program that reaches no window system may take to say so, on a loaded machine.
+constexpr int EndsWithinMs = 20000;
+
+// The environment of a program on no display: `variables` set, or unset where empty.
+QProcessEnvironment Without(const QMap<QString, QString> &variables)
+{
+    QProcessEnvironment environment = screenprobe::ProgramEnvironment();
+    for (auto each = variables.cbegin(); each != variables.cend(); ++each) {
+        if (each.value().isEmpty())
+            environment.remove(each.key());
+        else
+            environment.insert(each.key(), each.value());
+    }
+    return environment;
+}
+
+using Variables = QMap<QString, QString>;
+
+} // namespace
+
+class TestHostile : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void noWindowSystemSaysWhatIsMissing_data();
+    void noWindowSystemSaysWhatIsMissing();
+    void unusableSettingsAreLeftOut_data();
+    void unusableSettingsAreLeftOut();
+};
+
+void TestHostile::noWindowSystemSaysWhatIsMissing_data()
+{
+    QTest::addColumn<Variables>("variables");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+
+    const Variables noDisplay{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}};
+    QTest::newRow("no display") << noDisplay << QStringList()
+                                << "no display: DISPLAY and WAYLAND_DISPLAY are unset";
+    QTest::newRow("a display no X server serves")
+        << Variables{{"DISPLAY", ":254"}, {"WAYLAND_DISPLAY", ""}} << QStringList()
+        << "cannot open display \":254\"";
+    QTest::newRow("no Wayland socket")
+        << Variables{{"DISPLAY", ""},
+                     {"QT_QPA_PLATFORM", "wayland"},
+                     {"WAYLAND_DISPLAY", "pentarc-no-such-socket"},
+                     {"XDG_RUNTIME_DIR", QDir::tempPath()}}
+        << QStringList() << "no Wayland compositor at WAYLAND_DISPLAY=\"pentarc-no-such-socket\"";
+    QTest::newRow("a window system Qt does not have")
+        << noDisplay << QStringList{"-platform", "nonsense"} << "no window system \"nonsense\"";
+}
+
+void TestHostile::noWindowSystemSaysWhatIsMissing()
+{
+    QFETCH(Variables, variables);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+
+    QProcess program;
+    program.setProcessEnvironment(Without(variables));
+    program.start(PENTARC_EXECUTABLE, arguments);
+    QVERIFY2(program.waitForFinished(EndsWithinMs), "it said nothing and went on waiting");
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit); // no abort, no core dump
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(said.count('\n'), 1);
+    QVERIFY2(said.startsWith("pentarc: " + line), qPrintable(said));
+}
+
+void TestHostile::unusableSettingsAreLeftOut_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("scale 0") << "QT_SCALE_FACTOR"
+                             << "0";
+    QTest::newRow("scale -1") << "QT_SCALE_FACTOR"
+                              << "-1";
+    QTest::newRow("scale not a number") << "QT_SCALE_FACTOR"
+                                        << "big";
+    QTest::newRow("font resolution 1") << "QT_FONT_DPI"
+                                       << "1";
+    QTest::newRow("font resolution 10000") << "QT_FONT_DPI"
+                                           << "10000";
+}
+
+// Started as if it were not set: the window at ratio 1, where the probe reads its drawing area.
+void TestHostile::unusableSettingsAreLeftOut()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+
+    e2e::Session session;
+    QVERIFY(session.Ready());
+    QVERIFY(session.Start(session.Environment({{variable, value}})));
+    QCOMPARE(session.probe.State(), screenprobe::Blank);
+    session.probe.RequestClose();
+    session.program.ExitsCleanly();
+    const QString said = QString::fromLocal8Bit(session.program.Process().readAllStandardError());
+    QVERIFY2(said.contains(QString("pentarc: %1=%2 is left out").arg(variable, value)),
+             qPrintable(said));
+}
+
+QTEST_GUILESS_MAIN(TestHostile)
+#include "tst_e2e_hostile.moc"
