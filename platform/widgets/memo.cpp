@@ -1,5 +1,6 @@
 #include "widgets/memo.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -9,6 +10,10 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -30,6 +35,29 @@ QString TextOf(const QMimeData &source, const QStringList &formats)
     if (formats.contains(Utf8Text))
         return QString::fromUtf8(source.data(Utf8Text));
     return source.text(); // asks only for what is offered: plain text
+}
+
+// What the memo takes to hold a pasted text besides the text itself, for each character: its
+// layout and its undo step (200 MiB pasted take 1.25 GB in all).
+constexpr std::size_t HeldPerCharacter = 8;
+
+// Asked of the allocator at once: under a memory limit it says no here, where the memo would
+// otherwise fail half-way through and take its text with it.
+bool RoomFor(const QString &text)
+{
+    void *room = std::malloc(std::size_t(text.size()) * HeldPerCharacter);
+    std::free(room);
+    return room != nullptr;
+}
+
+// A paste too large to hold is refused whole, with a word to the user: the memo has no
+// message of its own.
+void Refuse()
+{
+    QApplication::beep();
+    std::fputs("pentarc: the text pasted is too large for the memory there is; the memo is "
+               "unchanged\n",
+               stderr);
 }
 
 } // namespace
@@ -81,8 +109,17 @@ void Memo::insertFromMimeData(const QMimeData *source)
     if (!source)
         return;
     const QStringList formats = Formats(source);
-    if (HoldsText(formats))
-        insertPlainText(TextOf(*source, formats));
+    if (!HoldsText(formats))
+        return;
+    QString text;
+    try {
+        text = TextOf(*source, formats);
+    } catch (const std::bad_alloc &) {
+        return Refuse();
+    }
+    if (!RoomFor(text))
+        return Refuse();
+    insertPlainText(text);
 }
 
 // Shift+F10 asks for the context menu, as the Menu key does; Qt's X11 and Wayland clients ask

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -115,6 +118,8 @@ class TestMemo : public QObject
     void takesTextAskingOnce();
     void keyboardMenu_data();
     void keyboardMenu();
+    void pasteTooLargeIsRefused_data();
+    void pasteTooLargeIsRefused();
 };
 
 void TestMemo::takesTextAskingOnce_data()
@@ -212,6 +217,73 @@ void TestMemo::keyboardMenu()
     QCOMPARE(shown.parent, memo.viewport());
     QCOMPARE(shown.at, byMenuKey.at);
     QCOMPARE(shown.items, byMenuKey.items);
+}
+
+namespace {
+
+// The address space the process takes now, in bytes.
+rlim_t AddressSpace()
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmSize:"))
+            return rlim_t(line.mid(7).trimmed().split(' ').first().toULongLong()) * 1024;
+    }
+    return 0;
+}
+
+// A limit on the address space, as `ulimit -v` sets it, for as long as it lives.
+class MemoryLimit
+{
+  public:
+    explicit MemoryLimit(rlim_t headroom)
+    {
+        getrlimit(RLIMIT_AS, &before);
+        rlimit limited = before;
+        limited.rlim_cur = AddressSpace() + headroom;
+        setrlimit(RLIMIT_AS, &limited);
+    }
+    ~MemoryLimit() { setrlimit(RLIMIT_AS, &before); }
+    MemoryLimit(const MemoryLimit &) = delete;
+    MemoryLimit &operator=(const MemoryLimit &) = delete;
+
+  private:
+    rlimit before{};
+};
+
+} // namespace
+
+void TestMemo::pasteTooLargeIsRefused_data()
+{
+    QTest::addColumn<qsizetype>("characters");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a text that fits: taken") << qsizetype(1000) << true;
+    QTest::newRow("a text too large for the memory there is: refused, the memo unchanged")
+        << qsizetype(40 * 1024 * 1024) << false;
+}
+
+// Under a memory limit, as a desktop's or a user's own ulimit sets it.
+void TestMemo::pasteTooLargeIsRefused()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer reserves more address space than any limit leaves");
+#endif
+    QFETCH(qsizetype, characters);
+    QFETCH(bool, taken);
+    Memo memo;
+    memo.setPlainText("typed before");
+    memo.moveCursor(QTextCursor::End);
+    auto *data = new QMimeData;
+    data->setText(QString(characters, 'x'));
+    QGuiApplication::clipboard()->setMimeData(data);
+    constexpr rlim_t Headroom = 150 * 1024 * 1024;
+    {
+        const MemoryLimit limit(Headroom);
+        memo.paste();
+    }
+    QCOMPARE(memo.toPlainText().size(), qsizetype(12) + (taken ? characters : 0));
+    QVERIFY(memo.toPlainText().startsWith("typed before"));
 }
 
 QTEST_MAIN(TestMemo)
