@@ -40,6 +40,7 @@ int main(int argc, char *argv[])
     platform::HoldKeysBeforeInputMethods();
     TForm1 Form1(platform::Sleep);
     Form1.show();
+    platform::Shown();
     // With no window manager nothing else makes the window active, and keys would reach no
     // control; under one this changes nothing.
     Form1.activateWindow();

@@ -6,9 +6,13 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -90,6 +94,69 @@ void Hold(QtMsgType type, const QMessageLogContext &context, const QString &mess
     std::_Exit(1);
 }
 
+// What start-up waits for: the window system while the application is made, then the session
+// bus, which the accessibility bridge joins as the window's controls are made.
+enum class Waiting { WindowSystem, Bus, Nothing };
+
+class StartUpWatch
+{
+  public:
+    void Start();
+    void Now(Waiting what);
+
+  private:
+    void Watch();
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    Waiting waiting = Waiting::WindowSystem;
+    std::thread watcher;
+};
+
+StartUpWatch watch;
+
+QByteArray WhatDoesNotAnswer(Waiting what)
+{
+    if (what == Waiting::Bus)
+        return "the session bus at DBUS_SESSION_BUS_ADDRESS=\"" +
+               qgetenv("DBUS_SESSION_BUS_ADDRESS") + "\", or the accessibility bus it names,";
+    if (qgetenv("QT_QPA_PLATFORM").startsWith("wayland") ||
+        (qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")))
+        return "the Wayland compositor at WAYLAND_DISPLAY=\"" + qgetenv("WAYLAND_DISPLAY") + "\"";
+    return "the X server at DISPLAY=\"" + qgetenv("DISPLAY") + "\"";
+}
+
+void StartUpWatch::Start()
+{
+    watcher = std::thread(&StartUpWatch::Watch, this);
+}
+
+void StartUpWatch::Now(Waiting what)
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        waiting = what;
+    }
+    changed.notify_one();
+    if (what == Waiting::Nothing && watcher.joinable())
+        watcher.join();
+}
+
+// Each thing waited for is named once, after 10 s.
+void StartUpWatch::Watch()
+{
+    constexpr std::chrono::seconds Named(10);
+    std::unique_lock<std::mutex> lock(mutex);
+    while (waiting != Waiting::Nothing) {
+        const Waiting what = waiting;
+        if (changed.wait_for(lock, Named, [&] { return waiting != what; }))
+            continue;
+        std::fprintf(stderr, "pentarc: %s has not answered in 10 s; still waiting\n",
+                     WhatDoesNotAnswer(what).constData());
+        changed.wait(lock, [&] { return waiting != what; });
+    }
+}
+
 } // namespace
 
 void platform::LeaveOutUnusableScales()
@@ -100,6 +167,7 @@ void platform::LeaveOutUnusableScales()
 
 void platform::GuardStartUp()
 {
+    watch.Start();
     saidMeanwhile = new QList<Said>;
     earlier = qInstallMessageHandler(Hold);
 }
@@ -113,4 +181,10 @@ void platform::StartedUp()
     }
     delete saidMeanwhile;
     saidMeanwhile = nullptr;
+    watch.Now(Waiting::Bus);
+}
+
+void platform::Shown()
+{
+    watch.Now(Waiting::Nothing);
 }

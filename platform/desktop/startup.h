@@ -14,4 +14,10 @@ void LeaveOutUnusableScales();
 void GuardStartUp();
 void StartedUp();
 
+// A display or a bus that takes the connection and never answers would keep the program
+// waiting with no window and no word. From GuardStartUp until this call, once the window is
+// shown, what the program has waited 10 s for is named in one line on standard error; it
+// goes on waiting, as a slow display or bus may still answer.
+void Shown();
+
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "session.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -39,6 +40,8 @@ class TestHostile : public QObject
     void noWindowSystemSaysWhatIsMissing();
     void unusableSettingsAreLeftOut_data();
     void unusableSettingsAreLeftOut();
+    void silentPeerIsNamed_data();
+    void silentPeerIsNamed();
 };
 
 void TestHostile::noWindowSystemSaysWhatIsMissing_data()
@@ -112,6 +115,57 @@ void TestHostile::unusableSettingsAreLeftOut()
     const QString said = QString::fromLocal8Bit(session.program.Process().readAllStandardError());
     QVERIFY2(said.contains(QString("pentarc: %1=%2 is left out").arg(variable, value)),
              qPrintable(said));
+}
+
+void TestHostile::silentPeerIsNamed_data()
+{
+    QTest::addColumn<QString>("peer");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("a display socket that never answers")
+        << "display"
+        << "the X server at DISPLAY=\":253\" has not answered in 10 s";
+    QTest::newRow("a session bus that never answers")
+        << "bus"
+        << "the session bus at DBUS_SESSION_BUS_ADDRESS=";
+}
+
+// The program waits on, as a slow peer may still answer, but says what it waits for.
+void TestHostile::silentPeerIsNamed()
+{
+    QFETCH(QString, peer);
+    QFETCH(QString, line);
+    constexpr int NamedWithinMs = 30000;
+
+    e2e::Session session; // the display, where the bus is what does not answer
+    QVERIFY(session.Ready());
+    QTemporaryDir folder;
+    const QString socket = peer == "display" ? "/tmp/.X11-unix/X253" : folder.filePath("bus");
+    QProcess silent;
+    silent.start("/usr/bin/python3",
+                 {QStringLiteral(PENTARC_E2E_SCRIPTS "/silent_socket.py"), socket});
+    QVERIFY(silent.waitForReadyRead(10000));
+    QProcessEnvironment environment = session.Environment();
+    if (peer == "display")
+        environment.insert("DISPLAY", ":253");
+    else
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + socket);
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(PENTARC_EXECUTABLE);
+    QString said;
+    const auto named = [&] {
+        said += QString::fromLocal8Bit(program.readAllStandardError());
+        return said.contains(line);
+    };
+    const bool namedInTime = QTest::qWaitFor(named, NamedWithinMs);
+    program.kill();
+    program.waitForFinished();
+    silent.kill();
+    silent.waitForFinished();
+    QFile::remove(socket);
+    QVERIFY2(namedInTime, qPrintable(said));
+    QVERIFY2(said.contains("pentarc: " + line), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestHostile)
