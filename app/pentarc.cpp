@@ -39,6 +39,8 @@ int main(int argc, char *argv[])
     platform::HoldDropsDuringRuns();
     platform::HoldKeysBeforeInputMethods();
     TForm1 Form1(platform::Sleep);
+    if (!platform::FitsInMemory(Form1))
+        return 1;
     Form1.show();
     platform::Shown();
     // With no window manager nothing else makes the window active, and keys would reach no

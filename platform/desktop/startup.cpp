@@ -4,11 +4,13 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QWidget>
 #include <QtGlobal>
 
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -101,6 +103,10 @@ enum class Waiting { WindowSystem, Bus, Nothing };
 class StartUpWatch
 {
   public:
+    StartUpWatch() = default;
+    ~StartUpWatch() { Now(Waiting::Nothing); } // also where the program ends before its window
+    StartUpWatch(const StartUpWatch &) = delete;
+    StartUpWatch &operator=(const StartUpWatch &) = delete;
     void Start();
     void Now(Waiting what);
 
@@ -158,6 +164,23 @@ void StartUpWatch::Watch()
 }
 
 } // namespace
+
+bool platform::FitsInMemory(const QWidget &window)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    const double pixels = window.width() * ratio * window.height() * ratio;
+    constexpr double Copies = 3; // the window's back buffer, the drawing, its picture on screen
+    const double bytes = pixels * 4 * Copies;
+    void *room = bytes < double(SIZE_MAX) ? std::malloc(std::size_t(bytes)) : nullptr;
+    std::free(room);
+    if (room)
+        return true;
+    std::fprintf(stderr,
+                 "pentarc: a window of %.0f by %.0f pixels (at scale %g) does not fit in "
+                 "the memory there is; try a smaller QT_SCALE_FACTOR\n",
+                 window.width() * ratio, window.height() * ratio, ratio);
+    return false;
+}
 
 void platform::LeaveOutUnusableScales()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace platform {
 
 // Settings of the environment that Qt would take as they are, and cannot use (a scale of 0, a
@@ -19,5 +21,10 @@ void StartedUp();
 // shown, what the program has waited 10 s for is named in one line on standard error; it
 // goes on waiting, as a slow display or bus may still answer.
 void Shown();
+
+// Whether the memory there is holds `window` at its screen's ratio: its window's pixels, and
+// the drawing's as large. Where it does not, one line says so: a window without them would
+// show nothing.
+bool FitsInMemory(const QWidget &window);
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "session.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +43,7 @@ class TestHostile : public QObject
     void unusableSettingsAreLeftOut();
     void silentPeerIsNamed_data();
     void silentPeerIsNamed();
+    void windowTooLargeForMemorySaysSo();
 };
 
 void TestHostile::noWindowSystemSaysWhatIsMissing_data()
@@ -166,6 +168,27 @@ void TestHostile::silentPeerIsNamed()
     QFile::remove(socket);
     QVERIFY2(namedInTime, qPrintable(said));
     QVERIFY2(said.contains("pentarc: " + line), qPrintable(said));
+}
+
+// At scale 10 the window needs some 260 MB, more than a 300 MB address space leaves Qt.
+void TestHostile::windowTooLargeForMemorySaysSo()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer reserves more address space than any limit leaves");
+#endif
+    e2e::Session session;
+    QVERIFY(session.Ready());
+    QProcess program;
+    program.setProcessEnvironment(session.Environment({{"QT_SCALE_FACTOR", "10"}}));
+    program.start("prlimit", {"--as=300000000", "--", PENTARC_EXECUTABLE});
+    QVERIFY2(program.waitForFinished(EndsWithinMs), "it showed a window it cannot paint");
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QRegularExpression line(
+        "(?m)^pentarc: a window of \\d+ by \\d+ pixels \\(at scale 10\\) does "
+        "not fit in the memory there is");
+    QVERIFY2(line.match(said).hasMatch(), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestHostile)
