@@ -260,7 +260,7 @@ void TestMemo::pasteTooLargeIsRefused_data()
     QTest::addColumn<bool>("taken");
     QTest::newRow("a text that fits: taken") << qsizetype(1000) << true;
     QTest::newRow("a text too large for the memory there is: refused, the memo unchanged")
-        << qsizetype(40 * 1024 * 1024) << false;
+        << qsizetype(40) * 1024 * 1024 << false;
 }
 
 // Under a memory limit, as a desktop's or a user's own ulimit sets it.
@@ -277,7 +277,7 @@ void TestMemo::pasteTooLargeIsRefused()
     auto *data = new QMimeData;
     data->setText(QString(characters, 'x'));
     QGuiApplication::clipboard()->setMimeData(data);
-    constexpr rlim_t Headroom = 150 * 1024 * 1024;
+    constexpr rlim_t Headroom = rlim_t(150) * 1024 * 1024;
     {
         const MemoryLimit limit(Headroom);
         memo.paste();
