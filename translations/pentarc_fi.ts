@@ -5,19 +5,19 @@
     <name>DrawRings</name>
     <message>
         <source>Blue over yellow</source>
-        <translation>Sininen keltaisen päällä</translation>
+        <translation>Sininen keltaisen yli</translation>
     </message>
     <message>
         <source>Black over yellow</source>
-        <translation>Musta keltaisen päällä</translation>
+        <translation>Musta keltaisen yli</translation>
     </message>
     <message>
         <source>Black over green</source>
-        <translation>Musta vihreän päällä</translation>
+        <translation>Musta vihreän yli</translation>
     </message>
     <message>
         <source>Red over green</source>
-        <translation>Punainen vihreän päällä</translation>
+        <translation>Punainen vihreän yli</translation>
     </message>
     <message>
         <source>Blue ring</source>

@@ -5,19 +5,19 @@
     <name>DrawRings</name>
     <message>
         <source>Blue over yellow</source>
-        <translation>파랑이 노랑 위로</translation>
+        <translation>파랑이 노랑 위</translation>
     </message>
     <message>
         <source>Black over yellow</source>
-        <translation>검정이 노랑 위로</translation>
+        <translation>검정이 노랑 위</translation>
     </message>
     <message>
         <source>Black over green</source>
-        <translation>검정이 초록 위로</translation>
+        <translation>검정이 초록 위</translation>
     </message>
     <message>
         <source>Red over green</source>
-        <translation>빨강이 초록 위로</translation>
+        <translation>빨강이 초록 위</translation>
     </message>
     <message>
         <source>Blue ring</source>
