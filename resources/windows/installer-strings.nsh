@@ -59,15 +59,15 @@ LangString PENTARC_REGISTRY_ENTRY ${LANG_UKRAINIAN} "Запис реєстру: 
 !endif
 
 !ifdef LANG_JAPANESE
-LangString PENTARC_ALREADY_INSTALLED ${LANG_JAPANESE} "$(^Name) は既にインストールされています。$\n$\n新しいバージョンをインストールする前に、古いバージョンをアンインストールしますか?"
+LangString PENTARC_ALREADY_INSTALLED ${LANG_JAPANESE} "$(^Name) は既にインストールされています。$\n$\n新しいバージョンをインストールする前に、古いバージョンをアンインストールしますか？"
 LangString PENTARC_UNINSTALL_FAILED ${LANG_JAPANESE} "アンインストールに失敗しました。"
 LangString PENTARC_REGISTRY_ENTRY ${LANG_JAPANESE} "レジストリ項目を設定: '$1' = '$0'"
 !endif
 
 !ifdef LANG_SIMPCHINESE
-LangString PENTARC_ALREADY_INSTALLED ${LANG_SIMPCHINESE} "$(^Name) 已经安装。$\n$\n是否在安装新版本之前卸载旧版本?"
+LangString PENTARC_ALREADY_INSTALLED ${LANG_SIMPCHINESE} "$(^Name) 已经安装。$\n$\n是否在安装新版本之前卸载旧版本？"
 LangString PENTARC_UNINSTALL_FAILED ${LANG_SIMPCHINESE} "卸载失败。"
-LangString PENTARC_REGISTRY_ENTRY ${LANG_SIMPCHINESE} "已设置注册表项: '$1' = '$0'"
+LangString PENTARC_REGISTRY_ENTRY ${LANG_SIMPCHINESE} "已设置注册表项：'$1' = '$0'"
 !endif
 
 !ifdef LANG_ARABIC
