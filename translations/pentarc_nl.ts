@@ -5,19 +5,19 @@
     <name>DrawRings</name>
     <message>
         <source>Blue over yellow</source>
-        <translation>Blauw over geel</translation>
+        <translation>Blauw op geel</translation>
     </message>
     <message>
         <source>Black over yellow</source>
-        <translation>Zwart over geel</translation>
+        <translation>Zwart op geel</translation>
     </message>
     <message>
         <source>Black over green</source>
-        <translation>Zwart over groen</translation>
+        <translation>Zwart op groen</translation>
     </message>
     <message>
         <source>Red over green</source>
-        <translation>Rood over groen</translation>
+        <translation>Rood op groen</translation>
     </message>
     <message>
         <source>Blue ring</source>
