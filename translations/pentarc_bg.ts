@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Empty: Draw rings draws five interlaced rings here, one operation a second</source>
-        <translation>Празно: бутонът „Рисувай“ рисува тук пет преплетени пръстена, по една операция в секунда</translation>
+        <translation>Празна: бутонът „Рисувай“ рисува тук пет преплетени пръстена, по една операция в секунда</translation>
     </message>
     <message>
         <source>Draw rings</source>

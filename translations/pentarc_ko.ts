@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Empty: Draw rings draws five interlaced rings here, one operation a second</source>
-        <translation>비어 있음: [그리기] 단추를 누르면 서로 얽힌 다섯 고리를 여기에 1초에 한 작업씩 그립니다</translation>
+        <translation>비어 있음: [그리기] 버튼을 누르면 서로 얽힌 다섯 고리를 여기에 1초에 한 작업씩 그립니다</translation>
     </message>
     <message>
         <source>Draw rings</source>
@@ -126,7 +126,7 @@ The program pauses for a second after
 each operation so that the order of the
 operations can be seen.
  </source>
-        <translation>이전 프로그램은 오른쪽 그림을 퍼즐에 썼습니다. 고리가 만드는 아홉 영역에 1부터 9까지 숫자를 넣어 모든 원의 합이 같아지게 하는 퍼즐입니다.
+        <translation>예전의 한 프로그램은 오른쪽 그림을 퍼즐에 썼습니다. 고리가 만드는 아홉 영역에 1부터 9까지 숫자를 넣어 모든 원의 합이 같아지게 하는 퍼즐입니다.
 
 이 프로그램은 올림픽 오륜 마크를 닮은 것을 그리는 방법을 탐구합니다.
 
