@@ -133,7 +133,7 @@ LangString PENTARC_REGISTRY_ENTRY ${LANG_CROATIAN} "Postavljen unos u registru: 
 !ifdef LANG_HUNGARIAN
 LangString PENTARC_ALREADY_INSTALLED ${LANG_HUNGARIAN} "A(z) $(^Name) már telepítve van.$\n$\nEltávolítja a régi verziót az új telepítése előtt?"
 LangString PENTARC_UNINSTALL_FAILED ${LANG_HUNGARIAN} "Az eltávolítás sikertelen."
-LangString PENTARC_REGISTRY_ENTRY ${LANG_HUNGARIAN} "Beállított beállításjegyzék-bejegyzés: '$1' = '$0'"
+LangString PENTARC_REGISTRY_ENTRY ${LANG_HUNGARIAN} "Beállításjegyzék-bejegyzés beállítva: '$1' = '$0'"
 !endif
 
 !ifdef LANG_KOREAN
