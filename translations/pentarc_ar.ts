@@ -5,19 +5,19 @@
     <name>DrawRings</name>
     <message>
         <source>Blue over yellow</source>
-        <translation>أزرق فوق أصفر</translation>
+        <translation>زرقاء فوق صفراء</translation>
     </message>
     <message>
         <source>Black over yellow</source>
-        <translation>أسود فوق أصفر</translation>
+        <translation>سوداء فوق صفراء</translation>
     </message>
     <message>
         <source>Black over green</source>
-        <translation>أسود فوق أخضر</translation>
+        <translation>سوداء فوق خضراء</translation>
     </message>
     <message>
         <source>Red over green</source>
-        <translation>أحمر فوق أخضر</translation>
+        <translation>حمراء فوق خضراء</translation>
     </message>
     <message>
         <source>Blue ring</source>
@@ -56,7 +56,7 @@
     <name>LoadForm</name>
     <message>
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
-        <translation>pentarc: الخط %1 غير مثبت، لذا قد لا يتسع النص لمكانه؛ ثبّته (%2 على Debian وUbuntu)</translation>
+        <translation>pentarc: الخط %1 غير مثبت، لذا قد لا يتسع المكان المخصص للنص؛ ثبّته (%2 على Debian وUbuntu)</translation>
     </message>
 </context>
 <context>
@@ -126,7 +126,7 @@ The program pauses for a second after
 each operation so that the order of the
 operations can be seen.
  </source>
-        <translation>استخدم برنامج سابق الصورة التي على اليسار في لغز: ضع الأرقام من 1 إلى 9 في المناطق التسع التي تصنعها الحلقات بحيث يكون مجموع كل دائرة هو نفسه.
+        <translation>استخدم برنامج سابق الصورة التي على اليسار في لغز: وضعُ الأرقام من 1 إلى 9 في المناطق التسع التي تصنعها الحلقات بحيث يكون مجموع كل دائرة هو نفسه.
 
 يستكشف هذا البرنامج طرقًا لرسم شكل يشبه شعار الحلقات الأولمبية.
 

@@ -56,7 +56,7 @@
     <name>LoadForm</name>
     <message>
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
-        <translation>pentarc: Die Schrift %1 ist nicht installiert, daher passt der Text vielleicht nicht an seinen Platz; bitte installieren (%2 unter Debian und Ubuntu)</translation>
+        <translation>pentarc: Die Schrift %1 ist nicht installiert, daher passt der Text möglicherweise nicht in seinen Bereich; bitte installieren (%2 unter Debian und Ubuntu)</translation>
     </message>
 </context>
 <context>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>The five rings, with the nine areas they make lettered A to I</source>
-        <translation>Die fünf Ringe, die neun Flächen zwischen ihnen mit A bis I beschriftet</translation>
+        <translation>Die fünf Ringe; die neun Flächen, die sie bilden, mit A bis I beschriftet</translation>
     </message>
     <message>
         <source>Drawing area</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Copyright © 2026 The Pentarc developers · https://www.example.org/</source>
-        <translation>Copyright © 2026 Die Pentarc-Entwickler · https://www.example.org/</translation>
+        <translation>Copyright © 2026 die Pentarc-Entwickler · https://www.example.org/</translation>
     </message>
     <message>
         <source>Explanation</source>

@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Copyright © 2026 The Pentarc developers · https://www.example.org/</source>
-        <translation>Copyright © 2026 Les développeurs de Pentarc · https://www.example.org/</translation>
+        <translation>Copyright © 2026 les développeurs de Pentarc · https://www.example.org/</translation>
     </message>
     <message>
         <source>Explanation</source>

@@ -5,19 +5,19 @@
     <name>DrawRings</name>
     <message>
         <source>Blue over yellow</source>
-        <translation>כחול על צהוב</translation>
+        <translation>כחולה על צהובה</translation>
     </message>
     <message>
         <source>Black over yellow</source>
-        <translation>שחור על צהוב</translation>
+        <translation>שחורה על צהובה</translation>
     </message>
     <message>
         <source>Black over green</source>
-        <translation>שחור על ירוק</translation>
+        <translation>שחורה על ירוקה</translation>
     </message>
     <message>
         <source>Red over green</source>
-        <translation>אדום על ירוק</translation>
+        <translation>אדומה על ירוקה</translation>
     </message>
     <message>
         <source>Blue ring</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Empty: Draw rings draws five interlaced rings here, one operation a second</source>
-        <translation>ריק: הכפתור „צייר” מצייר כאן חמש טבעות שלובות, פעולה אחת בכל שנייה</translation>
+        <translation>ריק: הכפתור „לצייר” מצייר כאן חמש טבעות שלובות, פעולה אחת בכל שנייה</translation>
     </message>
     <message>
         <source>Draw rings</source>
-        <translation>צייר</translation>
+        <translation>לצייר</translation>
     </message>
     <message>
         <source>Web site of the Pentarc developers</source>
@@ -130,7 +130,7 @@ operations can be seen.
 
 תוכנה זו בוחנת דרכים לצייר משהו שדומה לסמל הטבעות האולימפיות.
 
-העיגולים מצוירים על משטח הציור של תמונה בפעולה Ellipse; גודלם ומרכזיהם נבחרו לפי העין. קודם מצוירים שלושת העיגולים העליונים ואחר כך שני התחתונים, כך שהטבעות התחתונות נראות מונחות מעל שלוש העליונות. אחר כך חלקים קטנים של הטבעות העליונות מצוירים מחדש בפעולה Arc, כך שהן נראות עוברות מעל שתי הטבעות התחתונות במקומות הנכונים.
+העיגולים מצוירים על משטח הציור של תמונה בפעולה Ellipse; גודלם ומרכזיהם נבחרו לפי העין. קודם מצוירים שלושת העיגולים העליונים ואחר כך שני התחתונים, כך שהטבעות התחתונות נראות מונחות על שלוש העליונות. אחר כך חלקים קטנים של הטבעות העליונות מצוירים מחדש בפעולה Arc, כך שהן נראות עוברות על פני שתי הטבעות התחתונות במקומות הנכונים.
 
 התוכנה עוצרת לשנייה אחרי כל פעולה, כדי שאפשר יהיה לראות את סדר הפעולות.</translation>
     </message>

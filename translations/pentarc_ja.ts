@@ -5,51 +5,51 @@
     <name>DrawRings</name>
     <message>
         <source>Blue over yellow</source>
-        <translation>青が黄の上</translation>
+        <translation>あおがきいろのうえ</translation>
     </message>
     <message>
         <source>Black over yellow</source>
-        <translation>黒が黄の上</translation>
+        <translation>くろがきいろのうえ</translation>
     </message>
     <message>
         <source>Black over green</source>
-        <translation>黒が緑の上</translation>
+        <translation>くろがみどりのうえ</translation>
     </message>
     <message>
         <source>Red over green</source>
-        <translation>赤が緑の上</translation>
+        <translation>あかがみどりのうえ</translation>
     </message>
     <message>
         <source>Blue ring</source>
-        <translation>青の輪</translation>
+        <translation>あおのわ</translation>
     </message>
     <message>
         <source>Black ring</source>
-        <translation>黒の輪</translation>
+        <translation>くろのわ</translation>
     </message>
     <message>
         <source>Red ring</source>
-        <translation>赤の輪</translation>
+        <translation>あかのわ</translation>
     </message>
     <message>
         <source>Yellow ring</source>
-        <translation>黄の輪</translation>
+        <translation>きいろのわ</translation>
     </message>
     <message>
         <source>Green ring</source>
-        <translation>緑の輪</translation>
+        <translation>みどりのわ</translation>
     </message>
     <message>
         <source>%1, %2 of %3</source>
-        <translation>%1、%3 段階中 %2</translation>
+        <translation>%1、%3 だんかいちゅう %2 だんかいめ</translation>
     </message>
     <message>
         <source>%1, %2 of %3. Finished, five interlaced rings</source>
-        <translation>%1、%3 段階中 %2。完成、絡み合う五つの輪</translation>
+        <translation>%1、%3 だんかいちゅう %2 だんかいめ。かんせい、からみあういつつのわ</translation>
     </message>
     <message>
         <source>%1, finished</source>
-        <translation>%1、完成</translation>
+        <translation>%1、かんせい</translation>
     </message>
 </context>
 <context>
@@ -128,7 +128,7 @@ operations can be seen.
  </source>
         <translation>以前のプログラムは右の図をパズルに使っていました。輪がつくる九つの領域に 1 から 9 の数字を入れ、どの円も合計が同じになるようにするパズルです。
 
-このプログラムは、オリンピックの五輪マークに似たものを描く方法を試します。
+このプログラムは、五輪マークに似たものを描く方法を試します。
 
 円は Ellipse 操作で画像のキャンバスに描かれ、大きさと中心は目分量で決めました。上の三つの円を先に、次に下の二つを描くので、下の輪が上の三つの上に重なって見えます。そのあと上の輪の小さな部分を Arc 操作で描き直し、正しい位置で上の輪が下の二つの輪の上を通るように見せます。
 

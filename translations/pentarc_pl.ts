@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Empty: Draw rings draws five interlaced rings here, one operation a second</source>
-        <translation>Pusty: przycisk Rysuj narysuje tu pięć splecionych kół, jedną operację na sekundę</translation>
+        <translation>Pusty: przycisk Rysuj narysuje tu pięć splecionych kół, po jednej operacji na sekundę</translation>
     </message>
     <message>
         <source>Draw rings</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Copyright © 2026 The Pentarc developers · https://www.example.org/</source>
-        <translation>Copyright © 2026 Twórcy programu Pentarc · https://www.example.org/</translation>
+        <translation>Copyright © 2026 twórcy programu Pentarc · https://www.example.org/</translation>
     </message>
     <message>
         <source>Explanation</source>
@@ -126,7 +126,7 @@ The program pauses for a second after
 each operation so that the order of the
 operations can be seen.
  </source>
-        <translation>Wcześniejszy program używał obrazka po prawej do łamigłówki: wpisać cyfry od 1 do 9 w dziewięć pól, które tworzą koła, tak aby w każdym okręgu suma była taka sama.
+        <translation>Wcześniejszy program używał obrazka po prawej do łamigłówki: wpisać cyfry od 1 do 9 w dziewięć pól utworzonych przez koła, tak aby w każdym okręgu suma była taka sama.
 
 Ten program bada sposoby narysowania czegoś, co przypomina logo kół olimpijskich.
 

@@ -56,7 +56,7 @@
     <name>LoadForm</name>
     <message>
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
-        <translation>pentarc: шрифт %1 не установлен, поэтому текст может не поместиться на своё место; установите его (%2 в Debian и Ubuntu)</translation>
+        <translation>pentarc: шрифт %1 не установлен, поэтому текст может не поместиться в отведённое место; установите его (%2 в Debian и Ubuntu)</translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>What the reference picture was for, how the rings are drawn and why the drawing pauses</source>
-        <translation>Для чого був малюнок-зразок, як малюються кільця і чому малювання робить паузи</translation>
+        <translation>Для чого слугував малюнок-зразок, як малюються кільця і чому малювання робить паузи</translation>
     </message>
     <message>
         <source>An earlier program used the picture at

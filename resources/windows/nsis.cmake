@@ -6,7 +6,9 @@
 
 # NSIS's name of each of the program's languages.
 set(nsis_languages de:German fr:French es:Spanish it:Italian pt_BR:PortugueseBR pl:Polish
-    ru:Russian uk:Ukrainian ja:Japanese zh_CN:SimpChinese ar:Arabic he:Hebrew)
+    ru:Russian uk:Ukrainian ja:Japanese zh_CN:SimpChinese ar:Arabic he:Hebrew bg:Bulgarian
+    ca:Catalan cs:Czech da:Danish fa:Farsi fi:Finnish gd:ScotsGaelic hr:Croatian hu:Hungarian
+    ko:Korean lv:Latvian nl:Dutch nn:NorwegianNynorsk sk:Slovak tr:Turkish zh_TW:TradChinese)
 set(strings_file ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer-strings.nsh)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${strings_file})
 file(READ ${strings_file} strings)

@@ -291,6 +291,7 @@ void TestTranslations::rightToLeftMirrored_data()
     QTest::addColumn<QString>("language");
     QTest::newRow("Arabic") << "ar";
     QTest::newRow("Hebrew") << "he";
+    QTest::newRow("Persian") << "fa";
 }
 
 // In a language written from the right the controls change sides; the pictures stay as drawn,

@@ -19,7 +19,7 @@ from atspi_check import descendants, find_application, listen_for_news, pump
 # the application tells, and the memo's menu item that pastes, in Qt's own words.
 EXPECTED = {
     "de_DE.UTF-8": ("Zeichnen", "Ein früheres Programm", "de_DE", "Einfügen"),
-    "he_IL.UTF-8": ("צייר", "תוכנה קודמת", "he_IL", "הדבק"),
+    "he_IL.UTF-8": ("לצייר", "תוכנה קודמת", "he_IL", "הדבק"),
     "C.UTF-8": ("Draw rings", "An earlier program used the picture at\nthe right", "C", "Paste"),
     "fr:de": ("Dessiner", "Un programme antérieur", "fr_FR", "Coller"),
 }
