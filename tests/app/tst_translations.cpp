@@ -170,8 +170,9 @@ void TestTranslations::everyTextTranslated()
         QVERIFY2(states[i] != englishStates[i], qPrintable(states[i]));
         QVERIFY2(!states[i].contains('%'), qPrintable(states[i]));
     }
-    // The progress stays findable: the state's number and the run's length.
-    QVERIFY2(states.last().count("9") >= 2, qPrintable(states.last()));
+    // The progress stays findable: the state's number and the run's length, in the locale's
+    // digits.
+    QVERIFY2(states.last().count(QLocale().toString(9)) >= 2, qPrintable(states.last()));
     const QString &memo = texts[texts.size() - 2];
     QVERIFY(memo.contains("Ellipse") && memo.contains("Arc"));
 }
