@@ -1,34 +1,57 @@
 #include "desktop/translation.h"
 
+#include "desktop/languagechoice.h"
+
+#include <QDir>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <QWidget>
 
-#include <optional>
-
 namespace {
 
 // The program's texts, embedded; Qt's own lie where the system or the package keeps Qt's.
 constexpr char OwnFolder[] = ":/i18n";
+constexpr char OwnPrefix[] = "pentarc_";
 
-// Loads the translation `name` for `locale` from `folder` and installs it; the language it is
-// in, or none.
-std::optional<QLocale> Install(QCoreApplication &application, const QLocale &locale,
-                               const QString &name, const QString &folder)
+// The translations the build embedded, by their names ("de", "pt_BR").
+QStringList OwnTranslations()
 {
-    auto *translator = new QTranslator(&application);
-    if (!translator->load(locale, name, "_", folder)) {
-        delete translator;
-        return std::nullopt;
-    }
-    QCoreApplication::installTranslator(translator);
-    return QLocale(translator->language());
+    QStringList names = QDir(OwnFolder).entryList({QString(OwnPrefix) + "*.qm"}, QDir::Files);
+    for (QString &name : names)
+        name = name.mid(int(qstrlen(OwnPrefix))).chopped(3);
+    return names;
 }
 
-// The user's own locale where it is in the language chosen, so that its region stays; else the
-// chosen language's, as with LANGUAGE=fr:de and LANG=de_DE.
+// Loads the translation file `name` in `folder` and installs it.
+bool Install(QCoreApplication &application, const QString &name, const QString &folder)
+{
+    auto *translator = new QTranslator(&application);
+    if (!translator->load(name, folder)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+// Qt's own texts for exactly the program's language: Qt names its files by the language alone
+// where it has one for the language ("qtbase_de"), and by the region where regions differ
+// ("qtbase_pt_BR", "qtbase_zh_TW"), which the locale's forms reach in that order.
+void InstallQtTexts(QCoreApplication &application, const QString &translation)
+{
+    auto *translator = new QTranslator(&application);
+    if (translator->load(QLocale(translation), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+// The user's own locale where it is in the language chosen, so that its region stays and
+// numbers are written as there; else the chosen language's, as with LANGUAGE=fr:de and
+// LANG=de_DE.
 QLocale LocaleFor(const QLocale &user, const QLocale &language)
 {
     return user.language() == language.language() ? user : language;
@@ -43,12 +66,16 @@ void platform::TranslateForUser(QCoreApplication &application)
 
 void platform::TranslateForUser(QCoreApplication &application, const QLocale &user)
 {
-    const std::optional<QLocale> language = Install(application, user, "pentarc", OwnFolder);
-    if (!language)
+    const LanguageChoice choice = ChooseLanguage(user.uiLanguages(), OwnTranslations());
+    if (choice.userLanguage.isEmpty())
         return;
-    QLocale::setDefault(LocaleFor(user, *language));
-    QGuiApplication::setLayoutDirection(language->textDirection());
-    Install(application, *language, "qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QLocale::setDefault(LocaleFor(user, QLocale(choice.userLanguage)));
+    if (choice.translation.isEmpty())
+        return;
+    if (!Install(application, OwnPrefix + choice.translation, OwnFolder))
+        return;
+    QGuiApplication::setLayoutDirection(QLocale(choice.translation).textDirection());
+    InstallQtTexts(application, choice.translation);
 }
 
 // Each control is placed once, from its place in the form: the form's width minus its right
