@@ -1,8 +1,8 @@
 #include "desktop/translation.h"
 
+#include "buildsettings.h"
 #include "desktop/languagechoice.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -15,13 +15,11 @@ namespace {
 constexpr char OwnFolder[] = ":/i18n";
 constexpr char OwnPrefix[] = "pentarc_";
 
-// The translations the build embedded, by their names ("de", "pt_BR").
+// The translations the build embeds, by their names ("de", "pt_BR"): known when it is built,
+// where listing the embedded files would take some 0.2 M instructions at every start.
 QStringList OwnTranslations()
 {
-    QStringList names = QDir(OwnFolder).entryList({QString(OwnPrefix) + "*.qm"}, QDir::Files);
-    for (QString &name : names)
-        name = name.mid(int(qstrlen(OwnPrefix))).chopped(3);
-    return names;
+    return QString(PENTARC_LANGUAGES).split(',');
 }
 
 // Loads the translation file `name` in `folder` and installs it.
@@ -49,6 +47,17 @@ void InstallQtTexts(QCoreApplication &application, const QString &translation)
         delete translator;
 }
 
+// The program's texts and Qt's in `translation`, and the direction it is written in; false,
+// and nothing installed, where the program has no such file.
+bool InstallTranslation(QCoreApplication &application, const QString &translation)
+{
+    if (!Install(application, OwnPrefix + translation, OwnFolder))
+        return false;
+    QGuiApplication::setLayoutDirection(QLocale(translation).textDirection());
+    InstallQtTexts(application, translation);
+    return true;
+}
+
 // The user's own locale where it is in the language chosen, so that its region stays and
 // numbers are written as there; else the chosen language's, as with LANGUAGE=fr:de and
 // LANG=de_DE.
@@ -69,13 +78,9 @@ void platform::TranslateForUser(QCoreApplication &application, const QLocale &us
     const LanguageChoice choice = ChooseLanguage(user.uiLanguages(), OwnTranslations());
     if (choice.userLanguage.isEmpty())
         return;
+    if (!choice.translation.isEmpty() && !InstallTranslation(application, choice.translation))
+        return;
     QLocale::setDefault(LocaleFor(user, QLocale(choice.userLanguage)));
-    if (choice.translation.isEmpty())
-        return;
-    if (!Install(application, OwnPrefix + choice.translation, OwnFolder))
-        return;
-    QGuiApplication::setLayoutDirection(QLocale(choice.translation).textDirection());
-    InstallQtTexts(application, choice.translation);
 }
 
 // Each control is placed once, from its place in the form: the form's width minus its right
