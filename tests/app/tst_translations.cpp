@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -86,6 +87,17 @@ QStringList Placeholders(const QString &text)
         found << match.captured();
     found.sort();
     return found;
+}
+
+// The memo menu's Paste as Qt's own file for the translation has it, found by the file's name:
+// the region's (qtbase_pt_BR), else the language's (qtbase_de); English's for English.
+QString QtPaste(const QString &translation)
+{
+    QTranslator qt;
+    if (translation.isEmpty() ||
+        !qt.load("qtbase_" + translation, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return "&Paste";
+    return qt.translate("QWidgetTextControl", "&Paste");
 }
 
 QString Row(const QString &language)
@@ -332,9 +344,7 @@ void TestTranslations::CheckChosen(const QString &translation, const QString &lo
     if (!locale.isEmpty())
         QCOMPARE(QLocale().name(), QLocale(locale).name());
     // Qt's own texts in the same language, the memo's menu, English's where the program's are.
-    const bool qtTranslated =
-        QCoreApplication::translate("QWidgetTextControl", "&Paste") != "&Paste";
-    QCOMPARE(qtTranslated, !translation.isEmpty());
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Paste"), QtPaste(translation));
     const QLocale language =
         translation.isEmpty() ? QLocale(QLocale::English) : QLocale(translation);
     QCOMPARE(QGuiApplication::layoutDirection(), language.textDirection());
