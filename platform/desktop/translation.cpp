@@ -3,6 +3,7 @@
 #include "buildsettings.h"
 #include "desktop/languagechoice.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -34,17 +35,34 @@ bool Install(QCoreApplication &application, const QString &name, const QString &
     return true;
 }
 
-// Qt's own texts for exactly the program's language: Qt names its files by the language alone
-// where it has one for the language ("qtbase_de"), and by the region where regions differ
-// ("qtbase_pt_BR", "qtbase_zh_TW"), which the locale's forms reach in that order.
+// Qt's translations in `folder`, by their names ("de", "pt_BR").
+QStringList QtTranslations(const QString &folder)
+{
+    const QString prefix = "qtbase_";
+    QStringList names;
+    for (const QString &file : QDir(folder).entryList({prefix + "*.qm"}, QDir::Files))
+        names << file.mid(prefix.size()).chopped(3);
+    return names;
+}
+
+// Qt's own texts in the program's language: Qt names its files by the language alone where it
+// has one for the language ("qtbase_de"), and by the region where regions differ
+// ("qtbase_pt_BR", "qtbase_zh_TW"), which the locale's forms reach in that order. Where Qt has
+// none for the translation's region, its closest in the same language, as the program's own
+// are chosen (Brazil's for Portugal's); where it has none in the language, none.
 void InstallQtTexts(QCoreApplication &application, const QString &translation)
 {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto *translator = new QTranslator(&application);
-    if (translator->load(QLocale(translation), "qtbase", "_",
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(QLocale(translation), "qtbase", "_", folder)) {
         QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return;
+    }
+    delete translator;
+    const QString closest =
+        platform::ChooseLanguage({translation}, QtTranslations(folder)).translation;
+    if (!closest.isEmpty())
+        Install(application, "qtbase_" + closest, folder);
 }
 
 // The program's texts and Qt's in `translation`, and the direction it is written in; false,

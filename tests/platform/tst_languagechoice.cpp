@@ -10,6 +10,8 @@ const QStringList Translations{"ar", "de", "es",    "fr", "he", "it",
                                "ja", "pl", "pt_BR", "ru", "uk", "zh_CN"};
 const QStringList WithKorean = Translations + QStringList{"ko"};
 const QStringList WithTaiwans = Translations + QStringList{"zh_TW"};
+// Qt's own for its controls, some of Debian's qt6-translations-l10n: English among them.
+const QStringList QtTranslations{"de", "en", "ko", "pt_BR", "zh_CN", "zh_TW"};
 
 } // namespace
 
@@ -70,6 +72,14 @@ void TestLanguageChoice::chosen_data()
         << "zh_SG";
     QTest::newRow("Chinese alone, simplified with Taiwan's there") << "zh" << WithTaiwans << "zh_CN"
                                                                    << "zh";
+    QTest::newRow("Qt's for Portugal's translation, Brazil's")
+        << "pt_PT" << QtTranslations << "pt_BR"
+        << "pt_PT";
+    QTest::newRow("Qt's for Hong Kong's translation, Taiwan's")
+        << "zh_HK" << QtTranslations << "zh_TW"
+        << "zh_HK";
+    QTest::newRow("Qt's for a translation Qt lacks, not English's") << "sv" << QtTranslations << ""
+                                                                    << "";
     QTest::newRow("a language not there") << "eo" << Translations << ""
                                           << "";
     QTest::newRow("the C locale") << "C" << Translations << ""
