@@ -45,4 +45,6 @@ class DrawingArea
     virtual void Describe(const std::string &shown, const std::string &news) = 0;
     // `text`, one of the drawing's texts in English, in the user's language; English here.
     virtual std::string Translated(const char *text) const { return text; }
+    // `number` as the user's locale writes it, in its own digits; Latin digits here.
+    virtual std::string Number(int number) const { return std::to_string(number); }
 };

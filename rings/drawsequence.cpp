@@ -71,8 +71,7 @@ std::string Filled(std::string pattern, const std::string (&parts)[3])
 void DescribeStep(DrawingArea &area, const char *name, int step)
 {
     const bool last = step == Steps;
-    const std::string parts[3] = {area.Translated(name), std::to_string(step),
-                                  std::to_string(Steps)};
+    const std::string parts[3] = {area.Translated(name), area.Number(step), area.Number(Steps)};
     const std::string shown = Filled(area.Translated(last ? LastShown : StepShown), parts);
     const std::string news = last ? Filled(area.Translated(LastNews), parts) : parts[0];
     area.Describe(shown, news);

@@ -9,10 +9,11 @@ namespace platform {
 
 // Installs the program's texts, and Qt's own for its controls, in the first of the user's
 // languages that the program has (the system's: on Linux from LANGUAGE, LC_ALL, LC_MESSAGES and
-// LANG; on Windows the display language), a language without its region where the region has
-// none of its own; with none of them it stays English. That language, in the user's region
-// where the user's locale is in it, becomes the default locale, which screen readers are told,
-// and sets the direction text runs in.
+// LANG; on Windows the display languages), English, the form's own, among them; a region with
+// no translation of its own gets its language's closest. With none of them it stays English.
+// The user's language that chose it, in the user's region where the user's locale is in it,
+// becomes the default locale, which screen readers are told and numbers are written in; the
+// translation sets the direction text runs in.
 void TranslateForUser(QCoreApplication &application, const QLocale &user);
 void TranslateForUser(QCoreApplication &application);
 

@@ -3,6 +3,7 @@
 #include "a11y/accessible.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -63,6 +64,11 @@ void PictureHolder::Describe(const std::string &shown, const std::string &news)
 std::string PictureHolder::Translated(const char *text) const
 {
     return QCoreApplication::translate("DrawRings", text).toStdString();
+}
+
+std::string PictureHolder::Number(int number) const
+{
+    return QLocale().toString(number).toStdString();
 }
 
 void PictureHolder::Draw(const Drawing &newDrawing, const SleepFunction &sleep)

@@ -30,6 +30,8 @@ class PictureHolder : public QWidget, public DrawingArea
     // What it shows becomes the area's accessible description; the news is announced.
     void Describe(const std::string &shown, const std::string &news) override;
     std::string Translated(const char *text) const override;
+    // In the default locale, which the program sets to the user's in the language it speaks.
+    std::string Number(int number) const override;
 
     // Runs `drawing` on the area, and keeps it to draw again at other device pixel ratios.
     void Draw(const Drawing &drawing, const SleepFunction &sleep);

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -88,6 +89,17 @@ QStringList Placeholders(const QString &text)
     return found;
 }
 
+// The memo menu's Paste as Qt's own file for the translation has it, found by the file's name:
+// the region's (qtbase_pt_BR), else the language's (qtbase_de); English's for English.
+QString QtPaste(const QString &translation)
+{
+    QTranslator qt;
+    if (translation.isEmpty() ||
+        !qt.load("qtbase_" + translation, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return "&Paste";
+    return qt.translate("QWidgetTextControl", "&Paste");
+}
+
 QString Row(const QString &language)
 {
     return language.isEmpty() ? "English, the form's own" : language;
@@ -115,11 +127,14 @@ class TestTranslations : public QObject
     void languageChosen_data();
     void languageChosen();
     void systemLanguageChosen();
+    void digitsOfLocale_data();
+    void digitsOfLocale();
     void rightToLeftMirrored_data();
     void rightToLeftMirrored();
 
   private:
-    void CheckChosen(const QString &chosen);
+    QString Caption(const QString &language) const;
+    void CheckChosen(const QString &translation, const QString &locale);
 
     QStringList englishTexts;
     QString englishCaption;
@@ -170,8 +185,9 @@ void TestTranslations::everyTextTranslated()
         QVERIFY2(states[i] != englishStates[i], qPrintable(states[i]));
         QVERIFY2(!states[i].contains('%'), qPrintable(states[i]));
     }
-    // The progress stays findable: the state's number and the run's length.
-    QVERIFY2(states.last().count("9") >= 2, qPrintable(states.last()));
+    // The progress stays findable: the state's number and the run's length, in the locale's
+    // digits.
+    QVERIFY2(states.last().count(QLocale().toString(9)) >= 2, qPrintable(states.last()));
     const QString &memo = texts[texts.size() - 2];
     QVERIFY(memo.contains("Ellipse") && memo.contains("Arc"));
 }
@@ -239,51 +255,99 @@ void TestTranslations::textsFit()
 void TestTranslations::languageChosen_data()
 {
     QTest::addColumn<QString>("user");
-    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("translation"); // empty for the form's English
+    QTest::addColumn<QString>("locale");      // empty where the default locale stays
+    const QString chinese = Languages.contains("zh_TW") ? "zh_TW" : "zh_CN";
     QTest::newRow("German in Austria") << "de_AT"
+                                       << "de"
                                        << "de_AT";
     QTest::newRow("German in Switzerland") << "de_CH"
+                                           << "de"
                                            << "de_CH";
     QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                          << "pt_BR"
                                           << "pt_BR";
-    QTest::newRow("Portuguese in Portugal, which the program lacks") << "pt_PT"
-                                                                     << "";
+    QTest::newRow("Portuguese in Portugal, Brazil's") << "pt_PT"
+                                                      << "pt_BR"
+                                                      << "pt_PT";
+    QTest::newRow("Chinese in Hong Kong, traditional where there") << "zh_HK" << chinese << "zh_HK";
+    QTest::newRow("Chinese in Taiwan, traditional where there") << "zh_TW" << chinese << "zh_TW";
+    QTest::newRow("Chinese in Singapore, simplified") << "zh_SG"
+                                                      << "zh_CN"
+                                                      << "zh_SG";
     QTest::newRow("English in Britain") << "en_GB"
-                                        << "";
+                                        << ""
+                                        << "en_GB";
     QTest::newRow("the C locale") << "C"
+                                  << ""
                                   << "";
 }
 
 void TestTranslations::languageChosen()
 {
     QFETCH(QString, user);
-    QFETCH(QString, chosen);
+    QFETCH(QString, translation);
+    QFETCH(QString, locale);
     platform::TranslateForUser(*qApp, QLocale(user));
-    CheckChosen(chosen);
+    CheckChosen(translation, locale);
 }
 
 // Run in a process of its own, with the system's language settings in its environment.
 void TestTranslations::systemLanguageChosen()
 {
-    if (!qEnvironmentVariableIsSet("PENTARC_CHOSEN_LANGUAGE"))
-        QSKIP("run with the system's language set, and the language to expect");
+    if (!qEnvironmentVariableIsSet("PENTARC_CHOSEN_TRANSLATION"))
+        QSKIP("run with the system's language set, and the translation and locale to expect");
     platform::TranslateForUser(*qApp);
-    CheckChosen(qEnvironmentVariable("PENTARC_CHOSEN_LANGUAGE"));
+    CheckChosen(qEnvironmentVariable("PENTARC_CHOSEN_TRANSLATION"),
+                qEnvironmentVariable("PENTARC_CHOSEN_LOCALE"));
 }
 
-void TestTranslations::CheckChosen(const QString &chosen)
+void TestTranslations::digitsOfLocale_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("nine");
+    QTest::newRow("Arabic in Egypt, Arabic-Indic digits") << "ar_EG" << QString(QChar(0x0669));
+    QTest::newRow("Arabic alone, as in Egypt") << "ar" << QString(QChar(0x0669));
+    QTest::newRow("Arabic in Morocco, Latin digits") << "ar_MA"
+                                                     << "9";
+    QTest::newRow("German in Austria") << "de_AT"
+                                       << "9";
+}
+
+// The progress a screen reader says ends in the run's nine steps, written as the user's
+// locale writes them, while the translation's text around them stays as written.
+void TestTranslations::digitsOfLocale()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, nine);
+    platform::TranslateForUser(*qApp, QLocale(user));
+    TForm1 window(recordingpause::Sleep);
+    const QStringList states = StateTexts(window);
+    QVERIFY2(states.last().count(nine) == 2, qPrintable(states.last()));
+    QVERIFY2(!states.last().contains(nine == "9" ? QString(QChar(0x0669)) : "9"),
+             qPrintable(states.last()));
+}
+
+// The button's caption as the translation `language` has it, or the form's for English.
+QString TestTranslations::Caption(const QString &language) const
+{
+    for (const Message &message : Messages(language))
+        if (message.source == englishCaption)
+            return message.translation;
+    return englishCaption;
+}
+
+void TestTranslations::CheckChosen(const QString &translation, const QString &locale)
 {
     TForm1 window(recordingpause::Sleep);
-    const QString caption = window.findChild<QPushButton *>("Button1")->text();
-    if (chosen.isEmpty()) {
-        QCOMPARE(caption, englishCaption);
-        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
-        return;
-    }
-    QCOMPARE(QLocale().name(), QLocale(chosen).name());
-    QVERIFY(caption != englishCaption);
-    // Qt's own texts in the same language: the memo's menu.
-    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Paste") == "&Paste", false);
+    QCOMPARE(window.findChild<QPushButton *>("Button1")->text(), Caption(translation));
+    if (!locale.isEmpty())
+        QCOMPARE(QLocale().name(), QLocale(locale).name());
+    // Qt's own texts in the same language, the memo's menu, English's where the program's are.
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Paste"), QtPaste(translation));
+    const QLocale language =
+        translation.isEmpty() ? QLocale(QLocale::English) : QLocale(translation);
+    QCOMPARE(QGuiApplication::layoutDirection(), language.textDirection());
 }
 
 void TestTranslations::rightToLeftMirrored_data()

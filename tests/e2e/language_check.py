@@ -2,7 +2,7 @@
 """Reads the running program over AT-SPI, as a screen reader does, and checks that it speaks
 the language chosen from LANGUAGE and LANG, and tells that language as its locale; written
 from the right, that its pictures after a run are those of the program in English, to the
-pixel, on the screen.
+pixel, on the screen, and that the progress it then tells is in its locale's digits.
   language_check.py PROGRAM LANG [LANGUAGE]"""
 import os
 import signal
@@ -20,9 +20,15 @@ from atspi_check import descendants, find_application, listen_for_news, pump
 EXPECTED = {
     "de_DE.UTF-8": ("Zeichnen", "Ein früheres Programm", "de_DE", "Einfügen"),
     "he_IL.UTF-8": ("לצייר", "תוכנה קודמת", "he_IL", "הדבק"),
+    "ar_EG.UTF-8": ("ارسم", "استخدم برنامج سابق", "ar_EG", "ألصق"),
     "C.UTF-8": ("Draw rings", "An earlier program used the picture at\nthe right", "C", "Paste"),
     "fr:de": ("Dessiner", "Un programme antérieur", "fr_FR", "Coller"),
+    "en_US:de": ("Draw rings", "An earlier program used the picture at\nthe right", "en_US",
+                 "Paste"),
 }
+RIGHT_TO_LEFT = ("he", "ar")
+# The digit nine as the locale writes it, where it is not the Latin one.
+NINE = {"ar_EG.UTF-8": "\u0669"}
 LOCALE_TYPE_MESSAGES = 1
 
 
@@ -82,6 +88,14 @@ def pictures_after_a_run(app):
     return pixels
 
 
+def check_progress_digits(app, nine):
+    """After a run, the drawing area tells its last state as the ninth of nine, both numbers in
+    the locale's digits and none in Latin ones."""
+    descriptions = [picture.description for picture in by_role(app, pyatspi.ROLE_IMAGE)]
+    last = [text for text in descriptions if text.count(nine) == 2]
+    assert last and not any(digit in last[0] for digit in "0123456789"), descriptions
+
+
 def english_pictures_after_a_run(program, app):
     """The same, of the program started anew in English, once `app` has ended."""
     os.kill(app.get_process_id(), signal.SIGTERM)
@@ -109,13 +123,15 @@ def main():
     # Written from the right, the window is mirrored: the memo right of the pictures.
     pictures = by_role(app, pyatspi.ROLE_IMAGE)
     memo_right_of_pictures = all(left_edge(memo) > left_edge(p) for p in pictures)
-    assert memo_right_of_pictures == case.startswith("he"), \
+    assert memo_right_of_pictures == case.startswith(RIGHT_TO_LEFT), \
         (left_edge(memo), [left_edge(p) for p in pictures])
     items = context_menu_items(memo)
     assert paste in items, (paste, items)
     subprocess.run(["xdotool", "key", "Escape"], check=True)
     if memo_right_of_pictures:
         mirrored = pictures_after_a_run(app)
+        if case in NINE:
+            check_progress_digits(app, NINE[case])
         assert mirrored == english_pictures_after_a_run(program, app), \
             "the pictures differ from English's after a run"
     print("ok", case, caption, locale, paste)

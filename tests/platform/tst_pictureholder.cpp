@@ -25,6 +25,8 @@ class TestPictureHolder : public QObject
     void ratioChangesDuringRun_data();
     void ratioChangesDuringRun();
     void paintedWithNoDevice();
+    void progressInLocaleDigits_data();
+    void progressInLocaleDigits();
 
   private:
     std::unique_ptr<QWidget> window;
@@ -267,6 +269,34 @@ void TestPictureHolder::paintedWithNoDevice()
     QTest::ignoreMessage(QtWarningMsg, "QWidget::paintEngine: Should no longer be called");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("QPainter::begin.*"));
     QCoreApplication::sendEvent(area, &event); // outside a paint, where painting cannot begin
+}
+
+void TestPictureHolder::progressInLocaleDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("nine");
+    QTest::newRow("Arabic in Egypt, Arabic-Indic digits") << "ar_EG" << QString(QChar(0x0669));
+    QTest::newRow("Arabic alone, as in Egypt") << "ar" << QString(QChar(0x0669));
+    QTest::newRow("Persian in Iran, Persian digits") << "fa_IR" << QString(QChar(0x06F9));
+    QTest::newRow("Arabic in Morocco, Latin digits") << "ar_MA"
+                                                     << "9";
+    QTest::newRow("English") << "en_US"
+                             << "9";
+}
+
+// The progress a screen reader says, "Red over green, 9 of 9", has its numbers in the digits
+// of the default locale, which the program sets to the user's.
+void TestPictureHolder::progressInLocaleDigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, nine);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    area->Draw(DrawRings, [](int) {});
+    QLocale::setDefault(before);
+    const QString expected = QString("Red over green, %1 of %1.").arg(nine);
+    QVERIFY2(area->accessibleDescription().startsWith(expected),
+             qPrintable(area->accessibleDescription()));
 }
 
 QTEST_MAIN(TestPictureHolder)
