@@ -21,14 +21,15 @@ EXPECTED = {
     "de_DE.UTF-8": ("Zeichnen", "Ein früheres Programm", "de_DE", "Einfügen"),
     "he_IL.UTF-8": ("לצייר", "תוכנה קודמת", "he_IL", "הדבק"),
     "ar_EG.UTF-8": ("ارسم", "استخدم برنامج سابق", "ar_EG", "ألصق"),
+    "fa_IR.UTF-8": ("رسم", "برنامه‌ای قدیمی‌تر", "fa_IR", "چسباندن"),
     "C.UTF-8": ("Draw rings", "An earlier program used the picture at\nthe right", "C", "Paste"),
     "fr:de": ("Dessiner", "Un programme antérieur", "fr_FR", "Coller"),
     "en_US:de": ("Draw rings", "An earlier program used the picture at\nthe right", "en_US",
                  "Paste"),
 }
-RIGHT_TO_LEFT = ("he", "ar")
+RIGHT_TO_LEFT = ("he", "ar", "fa")
 # The digit nine as the locale writes it, where it is not the Latin one.
-NINE = {"ar_EG.UTF-8": "\u0669"}
+NINE = {"ar_EG.UTF-8": "\u0669", "fa_IR.UTF-8": "\u06f9"}
 LOCALE_TYPE_MESSAGES = 1
 
 
