@@ -5,8 +5,8 @@
 // instructions (callgrind) that Pentarc and the direct window take to their painted window
 // and two seconds idle, at device pixel ratio 1 and 2, with the system's fonts and with the
 // few that FONTS.conf, a fontconfig configuration, names. Last, Pentarc's start-up in English
-// against German, each in its own language's locale, in time and in instructions; with
-// --languages that alone, and against BEFORE, an earlier Pentarc, in English, where given.
+// against German and Persian, each in its own language's locale, in time and in instructions;
+// with --languages that alone, and against BEFORE, an earlier Pentarc, in English, where given.
 // And the input held during a run: in one program, runs with nothing held, timed on the screen
 // and in CPU time, and runs that hold a click and a key, timed from Finished on the screen to
 // the memo's change; with --hold that alone, and against BEFORE, an earlier Pentarc, where
@@ -31,6 +31,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <locale.h>
 #include <time.h>
 
@@ -263,15 +264,22 @@ void ReportInstructions(const Program &pentarc, const Program &direct, const QSt
     }
 }
 
-// English and German each in its own language's locale, of the same kind: Xlib opens the
-// locale LANG names to set the window's title, at a cost that differs from locale to locale.
+// English, German and Persian (written from the right, in its own digits) each in its own
+// language's locale, of the same kind: Xlib opens the locale LANG names to set the window's
+// title, at a cost that differs from locale to locale.
 constexpr char EnglishLocale[] = "en_US.UTF-8";
-constexpr char GermanLocale[] = "de_DE.UTF-8";
+struct Language
+{
+    const char *name;
+    const char *locale;
+};
+constexpr Language Others[] = {{"German", "de_DE.UTF-8"}, {"Persian", "fa_IR.UTF-8"}};
+constexpr int OtherCount = int(std::size(Others));
 
-// Whether the C library has both locales; without them Qt would fall back to C.UTF-8.
+// Whether the C library has the locales; without them Qt would fall back to C.UTF-8.
 bool LocalesCompiled()
 {
-    for (const char *name : {EnglishLocale, GermanLocale}) {
+    for (const char *name : {EnglishLocale, Others[0].locale, Others[1].locale}) {
         locale_t locale = newlocale(LC_ALL_MASK, name, nullptr);
         if (locale == nullptr) {
             std::fprintf(stderr,
@@ -294,8 +302,8 @@ Program InLocale(Program program, const char *locale)
     return With(program, "LANG", locale);
 }
 
-// German's figure against English's and, with a third program, English's against it, round
-// by round.
+// Each other language's figure against English's and, with a program before, English's against
+// it, round by round.
 void ReportLanguages(const char *what, const char *unit, const QList<QList<Sample>> &samples,
                      double Sample::*figure)
 {
@@ -305,19 +313,22 @@ void ReportLanguages(const char *what, const char *unit, const QList<QList<Sampl
         figures << Figures(each, figure);
         medians << QString::number(Median(figures.last()), 'f', 1);
     }
-    const Spread german = Ratios(figures[1], figures[0]);
-    std::printf("%s: %s %s; per-round ratio German / English %.3fx (middle half %.3f-%.3f)", what,
-                qPrintable(medians.join(" / ")), unit, german.median, german.low, german.high);
-    if (figures.size() > 2) {
-        const Spread english = Ratios(figures[0], figures[2]);
+    std::printf("%s: %s %s", what, qPrintable(medians.join(" / ")), unit);
+    for (int other = 0; other < OtherCount; ++other) {
+        const Spread ratio = Ratios(figures[1 + other], figures[0]);
+        std::printf("; per-round ratio %s / English %.3fx (middle half %.3f-%.3f)",
+                    Others[other].name, ratio.median, ratio.low, ratio.high);
+    }
+    if (figures.size() > 1 + OtherCount) {
+        const Spread english = Ratios(figures[0], figures[1 + OtherCount]);
         std::printf(", English / English before %.3fx (%.3f-%.3f)", english.median, english.low,
                     english.high);
     }
     std::printf("\n");
 }
 
-// The instructions each program takes at ratio 1 with these fonts, German's against English's
-// and, with a third program, English's against it.
+// The instructions each program takes at ratio 1 with these fonts, each other language's
+// against English's and, with a program before, English's against it.
 void ReportLanguageInstructions(const QList<Program> &programs, const QString &fonts,
                                 const char *fontsName)
 {
@@ -327,31 +338,35 @@ void ReportLanguageInstructions(const QList<Program> &programs, const QString &f
         counts << MedianInstructions(InSetting(program, "1", fonts));
         shown << QString::number(counts.last(), 'f', 1) + " M";
     }
-    std::printf("instructions, %s, ratio 1: %s; German / English %.4fx", fontsName,
-                qPrintable(shown.join(" / ")), counts[1] / counts[0]);
-    if (counts.size() > 2)
-        std::printf(", English / English before %.4fx", counts[0] / counts[2]);
+    std::printf("instructions, %s, ratio 1: %s", fontsName, qPrintable(shown.join(" / ")));
+    for (int other = 0; other < OtherCount; ++other)
+        std::printf("; %s / English %.4fx", Others[other].name, counts[1 + other] / counts[0]);
+    if (counts.size() > 1 + OtherCount)
+        std::printf(", English / English before %.4fx", counts[0] / counts[1 + OtherCount]);
     std::printf("\n");
     std::fflush(stdout);
 }
 
-// Pentarc's start-up in English and in German, and in English for BEFORE, an earlier Pentarc,
-// where given: interleaved rounds, then instructions with the system's fonts and FONTS.conf's.
+// Pentarc's start-up in English, German and Persian, and in English for BEFORE, an earlier
+// Pentarc, where given: interleaved rounds, then instructions with the system's fonts and
+// FONTS.conf's.
 void CompareLanguages(const QString &pentarc, const QString &before, int rounds,
                       const QString &fonts)
 {
-    QList<Program> programs = {InLocale({pentarc, "Pentarc"}, EnglishLocale),
-                               InLocale({pentarc, "Pentarc"}, GermanLocale)};
+    QList<Program> programs = {InLocale({pentarc, "Pentarc"}, EnglishLocale)};
+    for (const Language &other : Others)
+        programs << InLocale({pentarc, "Pentarc"}, other.locale);
     if (!before.isEmpty())
         programs << InLocale({before, "Pentarc"}, EnglishLocale);
     const QList<QList<Sample>> samples = Interleaved(programs, rounds);
     std::printf("languages: %d rounds, interleaved; medians, English (LANG=%s) / German "
-                "(LANG=%s)%s\n",
-                rounds, EnglishLocale, GermanLocale, before.isEmpty() ? "" : " / English before");
+                "(LANG=%s) / Persian (LANG=%s)%s\n",
+                rounds, EnglishLocale, Others[0].locale, Others[1].locale,
+                before.isEmpty() ? "" : " / English before");
     ReportLanguages("start-up to first paint", "ms", samples, &Sample::startupMs);
     ReportLanguages("resident memory after a click", "KiB", samples, &Sample::rssKiB);
     std::printf("instructions to the painted window and 2 s idle (callgrind, median of 3), "
-                "English / German%s:\n",
+                "English / German / Persian%s:\n",
                 before.isEmpty() ? "" : " / English before");
     std::fflush(stdout);
     ReportLanguageInstructions(programs, {}, "the system's fonts");
