@@ -3,8 +3,8 @@
 // opened from the keyboard, and clicks and drags that select and move text. Each row is made
 // once at rest and once during a run, each time in a session of its own, and the memo's text
 // compared after it: with no window manager and under openbox, and the rows of keys alone, but
-// for the menu's, on weston too. PENTARC_HELD_DESKTOP (none, openbox or weston) keeps one desktop's rows, so that
-// the three can run side by side.
+// for the menu's, on weston too. PENTARC_HELD_DESKTOP (none, openbox or weston) keeps one desktop's
+// rows, so that the three can run side by side.
 
 #include "session.h"
 
@@ -231,6 +231,9 @@ QList<QByteArray> Chord(const QString &step)
     return keys;
 }
 
+// A typist pauses a moment at a word's end and a line's: fcitx5 hands a word it composed, and a
+// Return it passes through, back over the bus, and on a loaded machine a Return typed at once
+// after a word can come back before the word, at rest too.
 void Type(Probe &probe, const QString &text)
 {
     for (const QChar character : text) {
@@ -240,7 +243,7 @@ void Type(Probe &probe, const QString &text)
             probe.PressKeys({"space"}, TypedKeyHoldMs);
         else
             probe.PressKeys({QString(character).toLatin1()}, TypedKeyHoldMs);
-        QTest::qWait(KeyGapMs);
+        QTest::qWait(character.isLetter() ? KeyGapMs : e2e::HandPauseMs);
     }
 }
 
