@@ -156,8 +156,8 @@ void StartXclip(QProcess &xclip, const QByteArray &display, const QStringList &a
 QString Clipboard(const QByteArray &display)
 {
     QProcess xclip;
-    // As UTF-8 alone: xclip asks again for Latin-1 when its ask for UTF-8 is refused, as it can
-    // be while a copy takes the clipboard, and every character outside Latin-1 reads as "?".
+    // As UTF-8: xclip still asks again for Latin-1 when its ask for UTF-8 is refused, as it can
+    // be while a copy takes the clipboard, and every character outside Latin-1 then reads as "?".
     StartXclip(xclip, display, {"-o", "-selection", "clipboard", "-target", "UTF8_STRING"});
     xclip.waitForFinished(5000);
     return QString::fromUtf8(xclip.readAllStandardOutput());

@@ -612,8 +612,11 @@ void TestHeld::ReadMemo(Pass &pass, QString &memo)
         // What was held may still be handed on: the copy comes after all of it.
         const QByteArray display = pass.session.display.Name();
         const bool copied =
-            QTest::qWaitFor([&] { return !(memo = e2e::Clipboard(display)).isEmpty(); }, 20000);
+            QTest::qWaitFor([&] { return !e2e::Clipboard(display).isEmpty(); }, 20000);
         QVERIFY2(copied, "the memo's text, copied after the input, never reached the clipboard");
+        // Read again once the program owns the clipboard: a read made as it took the clipboard
+        // may be refused its UTF-8, and xclip then asks for Latin-1, in which CJK reads as "?".
+        memo = e2e::Clipboard(display);
         return;
     }
     Make(probe, {"Escape", "Control_L+End", "Shift_L+Control_L+Home"});
