@@ -121,15 +121,25 @@ class StartUpWatch
 
 StartUpWatch watch;
 
+QByteArray SessionBus()
+{
+    return "the session bus at DBUS_SESSION_BUS_ADDRESS=\"" + qgetenv("DBUS_SESSION_BUS_ADDRESS") +
+           "\"";
+}
+
+// While the application is made, Qt 6.8 asks the session bus for the desktop's settings too.
 QByteArray WhatDoesNotAnswer(Waiting what)
 {
     if (what == Waiting::Bus)
-        return "the session bus at DBUS_SESSION_BUS_ADDRESS=\"" +
-               qgetenv("DBUS_SESSION_BUS_ADDRESS") + "\", or the accessibility bus it names,";
+        return SessionBus() + ", or the accessibility bus it names,";
+    const QByteArray bus = qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
+                               ? QByteArray()
+                               : ", or " + SessionBus() + ",";
     if (qgetenv("QT_QPA_PLATFORM").startsWith("wayland") ||
         (qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")))
-        return "the Wayland compositor at WAYLAND_DISPLAY=\"" + qgetenv("WAYLAND_DISPLAY") + "\"";
-    return "the X server at DISPLAY=\"" + qgetenv("DISPLAY") + "\"";
+        return "the Wayland compositor at WAYLAND_DISPLAY=\"" + qgetenv("WAYLAND_DISPLAY") + "\"" +
+               bus;
+    return "the X server at DISPLAY=\"" + qgetenv("DISPLAY") + "\"" + bus;
 }
 
 void StartUpWatch::Start()
