@@ -143,7 +143,7 @@ QString QtTranslationsWrong(const QString &root)
 
 // The locales the tests run the program and the installer in, compiled from Debian's locale
 // sources: Wine takes the user's language from the C library's locale, which needs them.
-const QStringList Locales{"de_DE", "he_IL", "fr_FR", "nl_NL"};
+const QStringList Locales{"de_DE", "he_IL", "fr_FR", "sv_SE"};
 
 // Compiles the UTF-8 locale `name` (de_DE) into `folder`, where LOCPATH finds it.
 bool CompileLocale(const QString &name, const QString &folder)
@@ -533,8 +533,8 @@ void TestWine::installerInUsersLanguage_data()
     QTest::newRow("English") << "C.UTF-8" << QByteArray("Pentarc Setup");
     QTest::newRow("German") << "de_DE.UTF-8" << QByteArray("Installation von Pentarc");
     QTest::newRow("French") << "fr_FR.UTF-8" << QByteArray("Installation de Pentarc");
-    QTest::newRow("Dutch, which the program does not speak: English")
-        << "nl_NL.UTF-8" << QByteArray("Pentarc Setup");
+    QTest::newRow("Swedish, which the program does not speak: English")
+        << "sv_SE.UTF-8" << QByteArray("Pentarc Setup");
 }
 
 // The installer's wizard, started as a user starts it, comes in the user's language where the
