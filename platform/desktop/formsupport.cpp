@@ -1,12 +1,14 @@
 #include "desktop/formsupport.h"
 
 #include "buildsettings.h"
+#include "desktop/systemface.h"
 #include "desktop/translation.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -41,13 +43,54 @@ const QString &StandInFace()
     return face;
 }
 
+// The letters the program's language is written in, where they are ones a face may lack.
+QFontDatabase::WritingSystem WritingSystemOf(QLocale::Script script)
+{
+    switch (script) {
+    case QLocale::ArabicScript:
+        return QFontDatabase::Arabic;
+    case QLocale::HebrewScript:
+        return QFontDatabase::Hebrew;
+    case QLocale::CyrillicScript:
+        return QFontDatabase::Cyrillic;
+    case QLocale::GreekScript:
+        return QFontDatabase::Greek;
+    case QLocale::SimplifiedHanScript:
+        return QFontDatabase::SimplifiedChinese;
+    case QLocale::TraditionalHanScript:
+        return QFontDatabase::TraditionalChinese;
+    case QLocale::JapaneseScript:
+        return QFontDatabase::Japanese;
+    case QLocale::KoreanScript:
+        return QFontDatabase::Korean;
+    default:
+        return QFontDatabase::Latin;
+    }
+}
+
+// Where the stand-in has no letters for the language the program speaks, each text takes them
+// from Qt's fallback faces, which it finds by sorting all the system's faces, and its spaces and
+// marks from the stand-in. The system's own face for the language then stands in, where it has
+// them: the letters are the ones the fallback would mostly give, found without the search.
+QString FaceForLanguage()
+{
+    const QFontDatabase::WritingSystem letters = WritingSystemOf(QLocale().script());
+    if (QFontDatabase::writingSystems(StandInFace()).contains(letters))
+        return StandInFace();
+    const QString system = platform::SystemFaceFor(QLocale());
+    return QFontDatabase::writingSystems(system).contains(letters) ? system : StandInFace();
+}
+
 // Asking for a face that is missing makes Qt search all the system's faces for fallbacks
 // before it takes the substitute, which is costly on a desktop with many fonts. So each font the
 // form sets is given the stand-in's name as it arrives, before any control lays out text in it.
 class StandInFonts : public QObject
 {
   public:
-    explicit StandInFonts(QWidget &window) : window(window) { qApp->installEventFilter(this); }
+    explicit StandInFonts(QWidget &window) : window(window), face(FaceForLanguage())
+    {
+        qApp->installEventFilter(this);
+    }
     ~StandInFonts() override { qApp->removeEventFilter(this); }
     Q_DISABLE_COPY_MOVE(StandInFonts)
 
@@ -55,11 +98,12 @@ class StandInFonts : public QObject
 
   private:
     QWidget &window;
+    const QString face;
 };
 
-QStringList StandInsFor(QStringList families)
+QStringList StandInsFor(QStringList families, const QString &face)
 {
-    std::replace(families.begin(), families.end(), QString(FormFace), StandInFace());
+    std::replace(families.begin(), families.end(), QString(FormFace), face);
     return families;
 }
 
@@ -88,7 +132,7 @@ bool StandInFonts::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto &widget = static_cast<QWidget &>(*watched);
     QFont font = widget.font();
-    const QStringList standIns = StandInsFor(font.families());
+    const QStringList standIns = StandInsFor(font.families(), face);
     if (standIns == font.families())
         return false;
     font.setFamilies(standIns);

@@ -1,6 +1,7 @@
 #include "desktop/formsupport.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QTest>
@@ -54,6 +55,8 @@ class TestFormSupport : public QObject
     void fontsNameTheStandIn();
     void applicationFontIsTheWindows();
     void fontsSetAfterLoadingStayAsSet();
+    void faceHasTheLanguagesLetters_data();
+    void faceHasTheLanguagesLetters();
 
   private:
     std::unique_ptr<Form> form;
@@ -71,6 +74,7 @@ void TestFormSupport::cleanup()
 {
     form.reset();
     QApplication::setFont(applicationFont);
+    QLocale::setDefault(QLocale::c());
 }
 
 void TestFormSupport::fontsNameTheStandIn_data()
@@ -127,6 +131,38 @@ void TestFormSupport::fontsSetAfterLoadingStayAsSet()
     form->inherits->setFont(FontOf("MS Sans Serif", 12));
     QCOMPARE(form->inherits->font().families(), QStringList{"MS Sans Serif"});
     QCOMPARE(QApplication::font().families(), QStringList{"Liberation Sans"});
+}
+
+void TestFormSupport::faceHasTheLanguagesLetters_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QFontDatabase::WritingSystem>("letters");
+    QTest::addColumn<bool>("standIn");
+
+    QTest::newRow("English, in the stand-in") << "en_US" << QFontDatabase::Latin << true;
+    QTest::newRow("Russian, whose letters the stand-in has")
+        << "ru_RU" << QFontDatabase::Cyrillic << true;
+    QTest::newRow("Persian, whose letters it lacks") << "fa_IR" << QFontDatabase::Arabic << false;
+    QTest::newRow("Hebrew, likewise") << "he_IL" << QFontDatabase::Hebrew << false;
+}
+
+// The window's face has the letters of the language the program speaks, so that its texts need
+// no fallback face, which Qt finds only by sorting every face there is.
+void TestFormSupport::faceHasTheLanguagesLetters()
+{
+    QFETCH(QString, locale);
+    QFETCH(QFontDatabase::WritingSystem, letters);
+    QFETCH(bool, standIn);
+    if (QFontDatabase::families(letters).isEmpty())
+        QSKIP("no installed face has the language's letters");
+
+    QLocale::setDefault(QLocale(locale));
+    Form inLanguage;
+    platform::LoadForm(inLanguage.window, [&] { inLanguage.SetUp(); });
+    const QString face = QFontInfo(inLanguage.window.font()).family();
+    QVERIFY2(QFontDatabase::writingSystems(face).contains(letters), qPrintable(face));
+    QCOMPARE(face == "Liberation Sans", standIn);
+    QCOMPARE(QFontInfo(inLanguage.inherits->font()).family(), face);
 }
 
 QTEST_MAIN(TestFormSupport)
