@@ -172,6 +172,7 @@ class InputHold : public QObject
     void ScheduleNext();
     void HandOnNext();
     void HandOnCameBack();
+    void HandOnAsMade(qint64 madeAt, const std::function<void()> &handOn);
     void Release();
 
     std::deque<Held> timeline;
@@ -263,6 +264,17 @@ void InputHold::KeyIsBack()
     QTimer::singleShot(0, this, &InputHold::HandOnCameBack);
 }
 
+// What is handed on, and whatever it makes, counts as made when the held input was.
+void InputHold::HandOnAsMade(qint64 madeAt, const std::function<void()> &handOn)
+{
+    const qint64 outer = handingOnMadeAt;
+    handingOnMadeAt = madeAt;
+    ++handingOn;
+    handOn();
+    --handingOn;
+    handingOnMadeAt = outer;
+}
+
 // Whatever of the key Qt has not handed on yet goes first, then what follows it.
 void InputHold::HandOnCameBack()
 {
@@ -270,12 +282,7 @@ void InputHold::HandOnCameBack()
         return;
     awaiting = false;
     ScheduleNext(); // first, as in HandOnNext: the key may open a menu that waits in its own loop
-    const qint64 outer = handingOnMadeAt;
-    handingOnMadeAt = awaitedMadeAt;
-    ++handingOn;
-    windowsystem::DeliverWhatCame(awaitedTime);
-    --handingOn;
-    handingOnMadeAt = outer;
+    HandOnAsMade(awaitedMadeAt, [this] { windowsystem::DeliverWhatCame(awaitedTime); });
     cameBack = false;
 }
 
@@ -354,12 +361,7 @@ void InputHold::HandOnNext()
     // Scheduled first: a held event that waits in a loop of its own, as a context menu does,
     // takes what follows it from that loop.
     ScheduleNext();
-    const qint64 outer = handingOnMadeAt;
-    handingOnMadeAt = held.madeAt;
-    ++handingOn;
-    held.handOn();
-    --handingOn;
-    handingOnMadeAt = outer;
+    HandOnAsMade(held.madeAt, held.handOn);
     if (!next.isActive())
         ScheduleNext();
 }
