@@ -31,7 +31,7 @@ entry=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 for language in "$@"; do
     for key in GenericName Comment Keywords; do
-        grep -q "^$key\[$language\]=" "$entry" || { echo "entry: no $key[$language]"; exit 1; }
+        grep -q "^${key}\[${language}\]=" "$entry" || { echo "entry: no ${key}[${language}]"; exit 1; }
     done
     # AppStream names a language with a hyphen where Qt and desktop entries use an underscore.
     for element in summary p; do
