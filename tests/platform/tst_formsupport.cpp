@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -48,6 +49,7 @@ class TestFormSupport : public QObject
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -62,6 +64,15 @@ class TestFormSupport : public QObject
     std::unique_ptr<Form> form;
     QFont applicationFont;
 };
+
+// The faces the rows name, each in the package that brings it (tools/install-deps --test).
+void TestFormSupport::initTestCase()
+{
+    for (const auto &[face, package] : {std::pair{"Liberation Sans", "fonts-liberation"},
+                                        std::pair{"DejaVu Sans", "fonts-dejavu-core"}})
+        QVERIFY2(QFontDatabase::hasFamily(face),
+                 qPrintable(QString("%1 is not installed: install %2").arg(face, package)));
+}
 
 void TestFormSupport::init()
 {
