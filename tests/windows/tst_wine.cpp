@@ -545,7 +545,7 @@ void TestWine::qtConfigureLineAsRun_data()
 void TestWine::qtConfigureLineAsRun()
 {
     QFETCH(QString, argument);
-    const QRegularExpression configure("^ +\\.\\./src/configure (.+?)\\r?$",
+    const QRegularExpression configure("^ +(?:\\.\\./src/)?configure (.+?)\\r?$",
                                        QRegularExpression::MultilineOption);
     const QString line = configure.match(LicenceNotice(folder)).captured(1);
     QVERIFY2(!line.isEmpty(), "the notice gives no configure line");
