@@ -4,6 +4,7 @@
 #include "a11y/accessible.h"
 #include "buildsettings.h"
 #include "desktop/formsupport.h"
+#include "desktop/licences.h"
 #include "desktop/logicalsize.h"
 #include "desktop/webaddress.h"
 #include "drawsequence.h"
@@ -18,6 +19,9 @@ TForm1::TForm1(SleepFunction sleep, QWidget *parent)
     platform::LoadForm(*this, [this] { ui->setupUi(this); });
     // The form shows the credit; the address it opens is the build's.
     ui->StaticText1->setAddress(QUrl(QString::fromUtf8(PENTARC_ADDRESS)));
+    // Beside the program's own notice, Qt's, and where its licence is, as the LGPL asks of a
+    // program that shows one; the folder is this platform's.
+    ui->StaticText1->setToolTip(ui->StaticText1->toolTip().arg(platform::LicenceFolder()));
     ui->StaticText1->SetPressTurn(platform::AfterRun);
     ui->StaticText1->SetClock(platform::InputMadeAt);
     platform::CentreOnScreen(*this);

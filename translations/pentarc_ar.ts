@@ -134,5 +134,11 @@ operations can be seen.
 
 يتوقف البرنامج ثانية بعد كل عملية حتى يُرى ترتيب العمليات.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>يستخدم هذا البرنامج Qt، © The Qt Company Ltd والمساهمون الآخرون، بموجب رخصة GNU LGPL الإصدار 3.
+نصوص التراخيص في المجلد %1</translation>
+    </message>
 </context>
 </TS>

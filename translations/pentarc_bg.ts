@@ -134,5 +134,11 @@ operations can be seen.
 
 След всяка операция програмата спира за секунда, за да се вижда редът им.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Тази програма използва Qt, © The Qt Company Ltd и други сътрудници, под лиценза GNU LGPL версия 3.
+Текстовете на лицензите са в папката %1</translation>
+    </message>
 </context>
 </TS>

@@ -134,5 +134,11 @@ Els cercles es dibuixen al llenç d’una imatge amb l’operació Ellipse; les 
 
 El programa s’atura un segon després de cada operació perquè se’n vegi l’ordre.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Aquest programa fa servir Qt, © The Qt Company Ltd i altres col·laboradors, sota la GNU LGPL versió 3.
+Els textos de les llicències són a la carpeta %1</translation>
+    </message>
 </context>
 </TS>

@@ -134,5 +134,11 @@ Kružnice se kreslí na plátno obrázku operací Ellipse; jejich velikosti a st
 
 Po každé operaci se program na sekundu zastaví, aby bylo vidět pořadí operací.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Tento program používá Qt, © The Qt Company Ltd a další přispěvatelé, pod licencí GNU LGPL verze 3.
+Texty licencí jsou ve složce %1</translation>
+    </message>
 </context>
 </TS>

@@ -134,5 +134,11 @@ Cirklerne tegnes på et billedes lærred med operationen Ellipse; deres størrel
 
 Programmet holder et sekunds pause efter hver operation, så man kan se operationernes rækkefølge.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Dette program bruger Qt, © The Qt Company Ltd og andre bidragydere, under GNU LGPL version 3.
+Licensteksterne ligger i mappen %1</translation>
+    </message>
 </context>
 </TS>

@@ -134,5 +134,11 @@ Die Kreise werden mit der Operation Ellipse auf die Zeichenfläche eines Bildes 
 
 Nach jeder Operation hält das Programm eine Sekunde inne, damit man die Reihenfolge sieht.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Dieses Programm verwendet Qt, © The Qt Company Ltd und weitere Mitwirkende, unter der GNU LGPL Version 3.
+Die Lizenztexte liegen im Ordner %1</translation>
+    </message>
 </context>
 </TS>

@@ -134,5 +134,11 @@ Los círculos se dibujan en el lienzo de una imagen con la operación Ellipse; s
 
 El programa hace una pausa de un segundo tras cada operación para que se vea su orden.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Este programa usa Qt, © The Qt Company Ltd y otros colaboradores, bajo la GNU LGPL versión 3.
+Los textos de las licencias están en la carpeta %1</translation>
+    </message>
 </context>
 </TS>

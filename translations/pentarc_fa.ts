@@ -134,5 +134,11 @@ operations can be seen.
 
 برنامه پس از هر عملیات یک ثانیه مکث می‌کند تا ترتیب عملیات‌ها دیده شود.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>این برنامه از Qt استفاده می‌کند، © The Qt Company Ltd و دیگر مشارکت‌کنندگان، تحت مجوز GNU LGPL نسخهٔ ۳.
+متن مجوزها در پوشهٔ %1 است</translation>
+    </message>
 </context>
 </TS>

@@ -134,5 +134,11 @@ Ympyrät piirretään kuvan piirtopinnalle Ellipse-toiminnolla; niiden koot ja k
 
 Ohjelma pysähtyy sekunniksi jokaisen toiminnon jälkeen, jotta toimintojen järjestyksen näkee.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Tämä ohjelma käyttää Qt:ta, © The Qt Company Ltd ja muut tekijät, GNU LGPL -lisenssin version 3 ehdoin.
+Lisenssien tekstit ovat kansiossa %1</translation>
+    </message>
 </context>
 </TS>

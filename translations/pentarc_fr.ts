@@ -134,5 +134,11 @@ Les cercles sont tracés sur le canevas d’une image avec l’opération Ellips
 
 Le programme s’arrête une seconde après chaque opération, pour qu’on en voie l’ordre.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Ce programme utilise Qt, © The Qt Company Ltd et d’autres contributeurs, sous la licence GNU LGPL version 3.
+Les textes des licences se trouvent dans le dossier %1</translation>
+    </message>
 </context>
 </TS>

@@ -134,5 +134,11 @@ Thèid na cearcaill a tharraing air canabhas deilbh leis a’ ghnìomh Ellipse; 
 
 Stadaidh am prògram diog an dèidh gach gnìomh ach am faicear an t-òrdugh.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Tha am prògram seo a’ cleachdadh Qt, © The Qt Company Ltd agus com-pàirtichean eile, fo GNU LGPL tionndadh 3.
+Tha teacsaichean nan ceadachasan sa phasgan %1</translation>
+    </message>
 </context>
 </TS>

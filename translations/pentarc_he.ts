@@ -134,5 +134,11 @@ operations can be seen.
 
 התוכנה עוצרת לשנייה אחרי כל פעולה, כדי שאפשר יהיה לראות את סדר הפעולות.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>תוכנה זו משתמשת ב־Qt, ‏© The Qt Company Ltd ותורמים נוספים, לפי רישיון GNU LGPL גרסה 3.
+טקסטי הרישיונות נמצאים בתיקייה %1</translation>
+    </message>
 </context>
 </TS>

@@ -134,5 +134,11 @@ Kružnice se crtaju na platnu slike operacijom Ellipse; njihove veličine i sred
 
 Program nakon svake operacije zastane na sekundu kako bi se vidio redoslijed operacija.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Ovaj program koristi Qt, © The Qt Company Ltd i drugi suradnici, pod licencom GNU LGPL inačice 3.
+Tekstovi licenci nalaze se u mapi %1</translation>
+    </message>
 </context>
 </TS>

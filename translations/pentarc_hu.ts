@@ -134,5 +134,11 @@ A köröket az Ellipse művelet rajzolja egy kép vásznára; méretüket és k�
 
 A program minden művelet után egy másodpercre megáll, hogy látni lehessen a műveletek sorrendjét.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Ez a program a Qt-t használja (© The Qt Company Ltd és más közreműködők) a GNU LGPL 3. verziója szerint.
+A licencek szövege itt található: %1</translation>
+    </message>
 </context>
 </TS>

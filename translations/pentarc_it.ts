@@ -134,5 +134,11 @@ I cerchi sono disegnati sulla tela di un’immagine con l’operazione Ellipse; 
 
 Il programma si ferma un secondo dopo ogni operazione, così se ne vede l’ordine.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Questo programma usa Qt, © The Qt Company Ltd e altri collaboratori, con licenza GNU LGPL versione 3.
+I testi delle licenze si trovano nella cartella %1</translation>
+    </message>
 </context>
 </TS>

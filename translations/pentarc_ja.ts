@@ -134,5 +134,11 @@ operations can be seen.
 
 操作の順序が見えるよう、プログラムは操作のたびに 1 秒止まります。</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>このプログラムは Qt（© The Qt Company Ltd および他の貢献者）を GNU LGPL バージョン 3 の下で使用しています。
+ライセンスの全文はフォルダー %1 にあります</translation>
+    </message>
 </context>
 </TS>

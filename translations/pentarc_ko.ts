@@ -134,5 +134,11 @@ operations can be seen.
 
 작업 순서가 보이도록 프로그램은 작업마다 1초씩 멈춥니다.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>이 프로그램은 GNU LGPL 버전 3에 따라 Qt(© The Qt Company Ltd 및 기타 기여자)를 사용합니다.
+라이선스 전문은 %1 폴더에 있습니다</translation>
+    </message>
 </context>
 </TS>

@@ -134,5 +134,11 @@ Apļi tiek zīmēti uz attēla audekla ar darbību Ellipse; to izmēri un centri
 
 Pēc katras darbības programma uz sekundi apstājas, lai būtu redzama darbību secība.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Šī programma izmanto Qt, © The Qt Company Ltd un citi līdzstrādnieki, saskaņā ar GNU LGPL 3. versiju.
+Licenču teksti atrodas mapē %1</translation>
+    </message>
 </context>
 </TS>

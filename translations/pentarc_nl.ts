@@ -134,5 +134,11 @@ De cirkels worden met de bewerking Ellipse op het canvas van een afbeelding gete
 
 Het programma pauzeert na elke bewerking een seconde, zodat de volgorde te zien is.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Dit programma gebruikt Qt, © The Qt Company Ltd en andere bijdragers, onder de GNU LGPL versie 3.
+De licentieteksten staan in de map %1</translation>
+    </message>
 </context>
 </TS>

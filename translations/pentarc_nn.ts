@@ -134,5 +134,11 @@ Sirklane blir teikna på lerretet til eit bilete med operasjonen Ellipse; storle
 
 Programmet tek ein pause på eitt sekund etter kvar operasjon, slik at ein ser rekkjefølgja av operasjonane.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Dette programmet brukar Qt, © The Qt Company Ltd og andre bidragsytarar, under GNU LGPL versjon 3.
+Lisenstekstane ligg i mappa %1</translation>
+    </message>
 </context>
 </TS>

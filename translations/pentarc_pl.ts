@@ -134,5 +134,11 @@ Okręgi są rysowane na płótnie obrazka operacją Ellipse; ich wielkości i ś
 
 Po każdej operacji program czeka sekundę, aby było widać ich kolejność.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Ten program korzysta z Qt, © The Qt Company Ltd i inni współtwórcy, na licencji GNU LGPL w wersji 3.
+Teksty licencji znajdują się w folderze %1</translation>
+    </message>
 </context>
 </TS>

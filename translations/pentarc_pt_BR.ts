@@ -134,5 +134,11 @@ Os círculos são desenhados na tela de uma imagem com a operação Ellipse; seu
 
 O programa faz uma pausa de um segundo após cada operação para que se veja a ordem delas.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Este programa usa o Qt, © The Qt Company Ltd e outros colaboradores, sob a GNU LGPL versão 3.
+Os textos das licenças estão na pasta %1</translation>
+    </message>
 </context>
 </TS>

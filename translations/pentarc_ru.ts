@@ -134,5 +134,11 @@ operations can be seen.
 
 После каждой операции программа делает паузу в секунду, чтобы был виден их порядок.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Эта программа использует Qt, © The Qt Company Ltd и другие участники, на условиях GNU LGPL версии 3.
+Тексты лицензий находятся в папке %1</translation>
+    </message>
 </context>
 </TS>

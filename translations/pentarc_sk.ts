@@ -134,5 +134,11 @@ Kružnice sa kreslia na plátno obrázka operáciou Ellipse; ich veľkosti a str
 
 Po každej operácii sa program na sekundu zastaví, aby bolo vidieť poradie operácií.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Tento program používa Qt, © The Qt Company Ltd a ďalší prispievatelia, podľa licencie GNU LGPL verzie 3.
+Texty licencií sú v priečinku %1</translation>
+    </message>
 </context>
 </TS>

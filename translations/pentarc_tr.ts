@@ -134,5 +134,11 @@ Daireler bir resmin tuvaline Ellipse işlemiyle çizilir; boyutları ve merkezle
 
 Program, işlemlerin sırası görülebilsin diye her işlemden sonra bir saniye durur.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Bu program, GNU LGPL sürüm 3 kapsamında Qt’yi (© The Qt Company Ltd ve diğer katkıda bulunanlar) kullanır.
+Lisans metinlerinin bulunduğu klasör: %1</translation>
+    </message>
 </context>
 </TS>

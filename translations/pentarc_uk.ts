@@ -134,5 +134,11 @@ operations can be seen.
 
 Після кожної операції програма робить паузу на секунду, щоб було видно їхній порядок.</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>Ця програма використовує Qt, © The Qt Company Ltd та інші учасники, на умовах GNU LGPL версії 3.
+Тексти ліцензій містяться в теці %1</translation>
+    </message>
 </context>
 </TS>

@@ -134,5 +134,11 @@ operations can be seen.
 
 每个操作之后程序暂停一秒，以便看清操作的顺序。</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>本程序使用 Qt（© The Qt Company Ltd 及其他贡献者），依据 GNU LGPL 第 3 版授权。
+许可证全文位于文件夹 %1</translation>
+    </message>
 </context>
 </TS>

@@ -134,5 +134,11 @@ operations can be seen.
 
 程式在每個操作之後暫停一秒，讓人看清操作的順序。</translation>
     </message>
+    <message>
+        <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.
+The licence texts are in the folder %1</source>
+        <translation>本程式使用 Qt（© The Qt Company Ltd 及其他貢獻者），依 GNU LGPL 第 3 版授權。
+授權條款全文位於資料夾 %1</translation>
+    </message>
 </context>
 </TS>

@@ -24,6 +24,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QToolTip>
 
 // Receives what the window asks the desktop to open.
 class AddressCatcher : public QObject
@@ -93,6 +94,8 @@ class TestForm1 : public QObject
     void linkDuringRunOpensAfter_data();
     void linkDuringRunOpensAfter();
     void linkWithNothingToOpenIt();
+    void creditLineShowsQtsNotice_data();
+    void creditLineShowsQtsNotice();
 
     void accessibleControls_data();
     void accessibleControls();
@@ -791,6 +794,32 @@ void TestForm1::linkWithNothingToOpenIt()
     QTest::mouseClick(Control<QWidget>("Button1"), Qt::LeftButton);
     QCOMPARE(recordingpause::Calls().size(), size_t(8));
     CatchAddresses();
+}
+
+void TestForm1::creditLineShowsQtsNotice_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::newRow("Qt") << "This program uses Qt";
+    QTest::newRow("Qt's copyright") << "© The Qt Company Ltd and other contributors";
+    QTest::newRow("Qt's licence") << "under the GNU LGPL version 3";
+    QTest::newRow("where the licences are: the system's, whose Qt it is")
+        << "The licence texts are in the folder /usr/share/common-licenses";
+}
+
+// The window shows a copyright notice, so Qt's is among what it shows, with where its licence
+// is: over the credit line, as the pointer rests there, leaving the line as the form has it.
+void TestForm1::creditLineShowsQtsNotice()
+{
+    QFETCH(QString, part);
+    Show();
+    auto *line = Control<QWidget>("StaticText1");
+    // From elsewhere, as a hand comes: a move to where the pointer already is moves nothing.
+    QTest::mouseMove(Control<QWidget>("Button1"));
+    QTest::mouseMove(line, line->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
+    const QString shown = QToolTip::text();
+    QToolTip::hideText();
+    QVERIFY2(shown.contains(part), qPrintable(shown));
 }
 
 void TestForm1::accessibleControls_data()

@@ -1,4 +1,5 @@
 #include "buildsettings.h"
+#include "desktop/licences.h"
 #include "desktop/translation.h"
 #include "heard.h"
 #include "recordingpause.h"
@@ -29,7 +30,8 @@ QStringList Texts(TForm1 &window)
     }
     texts << window.findChild<QPushButton *>("Button1")->text()
           << window.findChild<QPlainTextEdit *>("Memo1")->toPlainText()
-          << window.findChild<QLabel *>("StaticText1")->text();
+          << window.findChild<QLabel *>("StaticText1")->text()
+          << window.findChild<QLabel *>("StaticText1")->toolTip();
     return texts;
 }
 
@@ -188,8 +190,13 @@ void TestTranslations::everyTextTranslated()
     // The progress stays findable: the state's number and the run's length, in the locale's
     // digits.
     QVERIFY2(states.last().count(QLocale().toString(9)) >= 2, qPrintable(states.last()));
-    const QString &memo = texts[texts.size() - 2];
+    const QString &memo = texts[texts.size() - 3];
     QVERIFY(memo.contains("Ellipse") && memo.contains("Arc"));
+    // Qt's notice names its holders and licence as they are named, and where its texts are.
+    const QString &notice = texts.last();
+    for (const QString &part :
+         {QString("© The Qt Company Ltd"), QString("GNU LGPL"), platform::LicenceFolder()})
+        QVERIFY2(notice.contains(part), qPrintable(notice));
 }
 
 void TestTranslations::filesComplete_data()

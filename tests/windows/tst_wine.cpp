@@ -18,7 +18,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace screenprobe;
@@ -38,6 +40,11 @@ class TestWine : public QObject
     void installerDescribesItself();
     void licencesBesideTheProgram_data();
     void licencesBesideTheProgram();
+    void licenceTextsAsWindowsOpensThem();
+    void qtConfigureLineAsRun_data();
+    void qtConfigureLineAsRun();
+    void sourcesWhereTheyStay_data();
+    void sourcesWhereTheyStay();
     void qtTranslationsBesideTheProgram();
     void qtTextsInUsersLanguage_data();
     void qtTextsInUsersLanguage();
@@ -46,6 +53,7 @@ class TestWine : public QObject
     void nineStatesASecondApart();
     void clickHeldDuringRunStartsAnotherAfterIt();
     void creditLineOpensThroughTheShell();
+    void creditLineShowsQtsNotice();
     void emptyPasteDoesNothing_data();
     void emptyPasteDoesNothing();
     void closeMidRunEndsAtOnce_data();
@@ -65,6 +73,7 @@ class TestWine : public QObject
     bool SetDpi(int dpi);
     QStringList RegistryMentions(const QString &prefix, const QString &what);
     QList<unsigned> MemoMenu(const QString &executable, const QString &locale, QPoint inMemo);
+    int CreditLineTipWidth(const QString &executable);
 
     QTemporaryDir work;
     std::unique_ptr<VirtualDisplay> display;
@@ -94,14 +103,18 @@ QStringList FilesUnder(const QString &root)
 // What every package carries beside the program: each file's licence and where its source is.
 const QStringList Licences{"licenses/README.txt",
                            "licenses/Pentarc.txt",
+                           "licenses/MinGW-w64/ZPL-2.1.txt",
+                           "licenses/MinGW-w64/gdtoa.txt",
+                           "licenses/MinGW-w64/debian-copyright.txt",
                            "licenses/Qt/LGPL-3.0-only.txt",
                            "licenses/Qt/GPL-3.0-only.txt",
                            "licenses/Qt/debian-copyright.txt",
-                           "licenses/Qt/zlib/LICENSE",
-                           "licenses/Qt/libpng/LICENSE",
-                           "licenses/Qt/pcre2/LICENCE",
-                           "licenses/Qt/harfbuzz-ng/COPYING",
-                           "licenses/Qt/double-conversion/LICENSE",
+                           "licenses/Qt/zlib/LICENSE.txt",
+                           "licenses/Qt/libpng/LICENSE.txt",
+                           "licenses/Qt/pcre2/LICENCE.txt",
+                           "licenses/Qt/harfbuzz-ng/COPYING.txt",
+                           "licenses/Qt/double-conversion/LICENSE.txt",
+                           "licenses/Qt/md4c/LICENSE.txt",
                            "licenses/GCC/GPL-3.txt",
                            "licenses/GCC/RUNTIME-LIBRARY-EXCEPTION.txt",
                            "licenses/winpthreads/debian-copyright.txt",
@@ -446,6 +459,18 @@ void TestWine::licencesBesideTheProgram_data()
         << "GCC RUNTIME LIBRARY EXCEPTION";
     QTest::newRow("winpthreads") << "licenses/winpthreads/debian-copyright.txt"
                                  << "winpthreads";
+    QTest::newRow("the notice names MinGW-w64's start-up code in pentarc.exe")
+        << "licenses/README.txt"
+        << "MinGW-w64's start-up code";
+    QTest::newRow("MinGW-w64's notice for it")
+        << "licenses/MinGW-w64/ZPL-2.1.txt"
+        << "the mingw-w64 project\r\n\r\nZope Public License (ZPL) Version 2.1";
+    QTest::newRow("MinGW-w64's notice's binary clause")
+        << "licenses/MinGW-w64/ZPL-2.1.txt"
+        << "2. Redistributions in binary form must reproduce the accompanying";
+    QTest::newRow("gdtoa's notice, for the number formatting in pentarc.exe")
+        << "licenses/MinGW-w64/gdtoa.txt"
+        << "Copyright 1997-2001 Lucent Technologies";
     QTest::newRow("the program's own") << "licenses/Pentarc.txt"
                                        << "The Pentarc developers";
     for (const QString &language : Languages()) {
@@ -468,6 +493,90 @@ void TestWine::licencesBesideTheProgram()
     QFile text(folder + "/" + file);
     QVERIFY(text.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(text.readAll()).contains(names));
+}
+
+// Windows users open them in Notepad and by their type: each a .txt, its lines ended by CRLF.
+void TestWine::licenceTextsAsWindowsOpensThem()
+{
+    QStringList wrong;
+    QDirIterator it(folder + "/licenses", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString name = it.next().mid(folder.size() + 1);
+        QFile file(it.filePath());
+        if (!name.endsWith(".txt"))
+            wrong << name + " is no .txt";
+        else if (!file.open(QIODevice::ReadOnly))
+            wrong << name + " cannot be read";
+        else if (const QByteArray text = file.readAll(); !text.contains("\r\n") ||
+                                                         text.count('\n') != text.count("\r\n") ||
+                                                         text.count('\r') != text.count("\r\n"))
+            wrong << name + " has line ends other than CRLF";
+    }
+    QVERIFY2(MissingLicences(folder).isEmpty(), qPrintable(MissingLicences(folder).join(", ")));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+}
+
+namespace {
+
+// The notice beside the program, as a Windows user reads it.
+QString LicenceNotice(const QString &folder)
+{
+    QFile file(folder + "/licenses/README.txt");
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+void TestWine::qtConfigureLineAsRun_data()
+{
+    QTest::addColumn<QString>("argument"); // a pattern for one whole argument
+    QTest::newRow("for Windows") << "-xplatform win32-g\\+\\+";
+    QTest::newRow("the C++ flags map the build's folder away")
+        << "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=/[^ =]+/=";
+    QTest::newRow("the C flags map the build's folder away")
+        << "-DCMAKE_C_FLAGS=-ffile-prefix-map=/[^ =]+/=";
+    QTest::newRow("the toolchain named as Pentarc's source names it")
+        << "-DCMAKE_TOOLCHAIN_FILE=cmake/windows-toolchain\\.cmake";
+    QTest::newRow("Debian's multiarch layout") << "-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/[^ ]+/cmake";
+}
+
+// Qt's DLLs can be rebuilt as they were built: the notice gives the configure line that was
+// run, every path of it whole, and no argument in it has lost a value.
+void TestWine::qtConfigureLineAsRun()
+{
+    QFETCH(QString, argument);
+    const QRegularExpression configure("^ +(?:\\.\\./src/)?configure (.+?)\\r?$",
+                                       QRegularExpression::MultilineOption);
+    const QString line = configure.match(LicenceNotice(folder)).captured(1);
+    QVERIFY2(!line.isEmpty(), "the notice gives no configure line");
+    QVERIFY2(!line.contains("=="), qPrintable(line));
+    QVERIFY2(QRegularExpression("(^| )" + argument + "( |$)").match(line).hasMatch(),
+             qPrintable(line));
+}
+
+void TestWine::sourcesWhereTheyStay_data()
+{
+    QTest::addColumn<QString>("package"); // a pattern for the source package's name
+    QTest::newRow("Qt") << "qt6-base";
+    QTest::newRow("Qt's translations") << "qt6-translations";
+    QTest::newRow("GCC's run-time DLLs") << "gcc-mingw-w64";
+    QTest::newRow("the GCC source they are built from") << "gcc-[0-9]+";
+    QTest::newRow("MinGW-w64's start-up code and winpthreads") << "mingw-w64";
+}
+
+// Each source is named with its version, and found where Debian keeps every version for good:
+// its snapshot archive, not its pool, which drops a version once a newer one replaces it.
+void TestWine::sourcesWhereTheyStay()
+{
+    QFETCH(QString, package);
+    const QString notice = LicenceNotice(folder);
+    QVERIFY2(!notice.contains("/pool/"), "the notice points to Debian's pool");
+    const QRegularExpression named("source (?:package )?(" + package + ") ([^\\s,()]+)");
+    const QRegularExpressionMatch source = named.match(notice);
+    QVERIFY2(source.hasMatch(), qPrintable("the notice names no version of " + package));
+    const QString snapshot = "https://snapshot.debian.org/package/" + source.captured(1) + "/" +
+                             QUrl::toPercentEncoding(source.captured(2)) + "/";
+    QVERIFY2(notice.contains(snapshot), qPrintable("no " + snapshot));
 }
 
 // Qt's own texts for each language the program speaks, where Qt looks for them.
@@ -580,6 +689,55 @@ void TestWine::creditLineOpensThroughTheShell()
     StartPortable();
     probe->ClickLink();
     QTRY_COMPARE_WITH_TIMEOUT(opener.Opened(), QStringList(PENTARC_ADDRESS), 20000);
+}
+
+// How wide the tip is that shows below the window as the pointer comes to rest on the credit
+// line of the program started from `executable`, in screen pixels; 0 if none showed.
+int TestWine::CreditLineTipWidth(const QString &executable)
+{
+    program.Process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!program.Start(WineEnvironment(zipPrefix), *probe, {executable}, 30000))
+        return 0;
+    const QPoint origin = probe->ClientOrigin();
+    const QPoint onLine = form::StaticText1Geometry.center();
+    constexpr int ScreenWidth = 1024; // the test's X server's
+    const QRect below(-origin.x(), form::Form1Geometry.height() + 8, ScreenWidth, 60);
+    const QList<unsigned> before = probe->ClientPixels(below);
+    // From above, as a hand comes: a tip waits for the pointer to move onto the line and rest.
+    probe->MovePointer(origin + onLine - QPoint(0, 100));
+    QTest::qWait(300);
+    probe->MovePointer(origin + onLine);
+    QList<unsigned> now = before;
+    for (int waited = 0; now == before && waited < 5000; waited += 100) {
+        QTest::qWait(100);
+        now = probe->ClientPixels(below);
+    }
+    QTest::qWait(300); // until the tip is drawn whole
+    now = probe->ClientPixels(below);
+    StopPortable();
+    probe->MovePointer(QPoint(0, 0)); // off the window of the next program started
+    int left = ScreenWidth, right = -1;
+    for (qsizetype i = 0; i < now.size() && i < before.size(); ++i)
+        if (now[i] != before[i]) {
+            left = std::min(left, int(i % ScreenWidth));
+            right = std::max(right, int(i % ScreenWidth));
+        }
+    return right < 0 ? 0 : right - left + 1;
+}
+
+// The window shows a copyright notice, so Qt's is among what the running program shows: a tip
+// over the credit line, naming the licences' folder beside the program, wherever that is.
+void TestWine::creditLineShowsQtsNotice()
+{
+    const int here = CreditLineTipWidth(folder + "/pentarc.exe");
+    QVERIFY2(here > 0, "no tip over the credit line");
+    const QString farther =
+        work.filePath("A folder with a much longer name than the one the zip was unpacked in");
+    QVERIFY(QDir().mkpath(farther));
+    QCOMPARE(QProcess::execute("cp", {"-a", folder, farther + "/Pentarc"}), 0);
+    const int there = CreditLineTipWidth(farther + "/Pentarc/pentarc.exe");
+    QVERIFY2(there > here + 100,
+             qPrintable(QString("%1 px wide there, %2 px here").arg(there).arg(here)));
 }
 
 void TestWine::emptyPasteDoesNothing_data()
