@@ -75,7 +75,9 @@ QFontDatabase::WritingSystem WritingSystemOf(QLocale::Script script)
 QString FaceForLanguage()
 {
     const QFontDatabase::WritingSystem letters = WritingSystemOf(QLocale().script());
-    if (QFontDatabase::writingSystems(StandInFace()).contains(letters))
+    const QList<QFontDatabase::WritingSystem> standIns =
+        QFontDatabase::writingSystems(StandInFace());
+    if (standIns.isEmpty() || standIns.contains(letters)) // missing, it is named as missing
         return StandInFace();
     const QString system = platform::SystemFaceFor(QLocale());
     return QFontDatabase::writingSystems(system).contains(letters) ? system : StandInFace();
