@@ -33,7 +33,7 @@ Canvas &PictureHolder::GetCanvas()
 {
     if (!canvas) {
         SetBitmapSize(DeviceWidth(), DeviceHeight());
-        canvas = std::make_unique<BitmapCanvas>(bitmap, [this] { update(); });
+        canvas = std::make_unique<BitmapCanvas>(bitmap, [this] { Changed(false); });
     }
     return *canvas;
 }
@@ -45,13 +45,29 @@ void PictureHolder::SetBitmapSize(int width, int height)
     if (!bitmap.isNull() && bitmap.size() == QSize(width, height))
         return;
     bitmap = BitmapCanvas::NewBitmap(width, height);
-    update();
+    Changed(false);
 }
 
 // Paints now, not at the next turn of the event loop: the drawing pauses right after this.
 void PictureHolder::Update()
 {
-    repaint();
+    Changed(true);
+}
+
+// The window's buffers are kept up to date in its own pixels: where the window's content
+// starts on a half device pixel, as below Qt's own title bar at scale 1.5, the device pixels
+// of the area's last column and row lie partly outside its rectangle, and a buffer that only
+// takes the area's rectangle from the last one keeps them as they were before, without the
+// frame's right or bottom line. Marking a pixel around the area as changed takes them along.
+void PictureHolder::Changed(bool now)
+{
+    QWidget *parent = parentWidget();
+    if (!parent) {
+        now ? repaint() : update();
+        return;
+    }
+    const QRect around = geometry().adjusted(-1, -1, 1, 1);
+    now ? parent->repaint(around) : parent->update(around);
 }
 
 void PictureHolder::Describe(const std::string &shown, const std::string &news)

@@ -44,6 +44,8 @@ class PictureHolder : public QWidget, public DrawingArea
 
   private:
     QSize DeviceSize(qreal ratio) const;
+    // Marks the area, and the window's pixel around it, to be painted: now, or soon.
+    void Changed(bool now);
     const QImage &RunSoFar(qreal ratio);
 
     QImage bitmap;

@@ -19,6 +19,8 @@ class TestPictureHolder : public QObject
     void repaintsFromBitmap();
     void drawingMarksAreaForRepaint();
     void updatePaintsAtOnce();
+    void changeTakesPixelAround_data();
+    void changeTakesPixelAround();
     void drawingFollowsRatio_data();
     void drawingFollowsRatio();
     void redrawnWithoutAWord();
@@ -180,6 +182,46 @@ void TestPictureHolder::updatePaintsAtOnce()
     canvas.Ellipse(10, 10, 100, 100);
     area->Update();
     QCOMPARE(counter.paints, 1);
+}
+
+// What the window is asked to paint when the area changes.
+class PaintedRegion : public QObject
+{
+  public:
+    QRegion region;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+void TestPictureHolder::changeTakesPixelAround_data()
+{
+    QTest::addColumn<bool>("now");
+    QTest::newRow("a figure drawn, painted soon") << false;
+    QTest::newRow("Update, painted at once") << true;
+}
+
+// Below a title bar that Qt draws itself, at scale 1.5, the area's last column and row of
+// device pixels lie half outside its rectangle; the window's buffers take them along only
+// when the window repaints a pixel around the area too.
+void TestPictureHolder::changeTakesPixelAround()
+{
+    QFETCH(bool, now);
+    Canvas &canvas = area->GetCanvas();
+    QCoreApplication::processEvents();
+    PaintedRegion painted;
+    window->installEventFilter(&painted);
+    canvas.Ellipse(10, 10, 100, 100);
+    if (now)
+        area->Update();
+    else
+        QTRY_VERIFY(!painted.region.isEmpty());
+    const QRect around = area->geometry().adjusted(-1, -1, 1, 1);
+    QCOMPARE(painted.region.intersected(around), QRegion(around));
 }
 
 void TestPictureHolder::drawingFollowsRatio_data()
