@@ -55,10 +55,10 @@ void PictureHolder::Update()
 }
 
 // The window's buffers are kept up to date in its own pixels: where the window's content
-// starts on a half device pixel, as below Qt's own title bar at scale 1.5, the device pixels
-// of the area's last column and row lie partly outside its rectangle, and a buffer that only
-// takes the area's rectangle from the last one keeps them as they were before, without the
-// frame's right or bottom line. Marking a pixel around the area as changed takes them along.
+// starts on a half device pixel, as inside Qt's own window border at scale 1.5, the area's
+// last column or row of device pixels lies outside its rectangle, and a buffer that takes only
+// the changed rectangles from the last one keeps that column as it was, without the frame's
+// right or bottom line. Marking a pixel around the area as changed takes it along.
 void PictureHolder::Changed(bool now)
 {
     QWidget *parent = parentWidget();

@@ -205,9 +205,9 @@ void TestPictureHolder::changeTakesPixelAround_data()
     QTest::newRow("Update, painted at once") << true;
 }
 
-// Below a title bar that Qt draws itself, at scale 1.5, the area's last column and row of
-// device pixels lie half outside its rectangle; the window's buffers take them along only
-// when the window repaints a pixel around the area too.
+// Inside a window border that Qt draws itself, at scale 1.5, the area's last column of device
+// pixels lies outside its rectangle in the window's buffer; the window's buffers take it along
+// only when the window repaints a pixel around the area too.
 void TestPictureHolder::changeTakesPixelAround()
 {
     QFETCH(bool, now);
