@@ -98,8 +98,10 @@ void PictureHolder::Draw(const Drawing &newDrawing, const SleepFunction &sleep)
 }
 
 // A run keeps to the size it began with, on its own bitmap, whatever the ratio does meanwhile;
-// at another ratio the area shows it drawn again as far as its last described state. Once
-// the run has ended, the bitmap itself is drawn again for the new ratio.
+// at another ratio, or on another number of device pixels, the area shows it drawn again as
+// far as its last described state. Once the run has ended, the bitmap itself is drawn again.
+// The picture starts on the first device pixel the area covers: one bitmap pixel to one
+// device pixel, even where the area starts between two, so that none of its frame is lost.
 void PictureHolder::paintEvent(QPaintEvent *)
 {
     if (bitmap.isNull())
@@ -109,25 +111,37 @@ void PictureHolder::paintEvent(QPaintEvent *)
         return;
     // The device painted on, which render() and grab() may give another ratio than the screen.
     const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
-    const bool drawnForRatio = !drawing || qFuzzyCompare(ratio, bitmapRatio);
-    if (!drawnForRatio && running) {
-        painter.drawImage(QPointF(0, 0), RunSoFar(ratio));
-        return;
-    }
-    if (!drawnForRatio) {
-        bitmap = platform::Replay(drawing, DeviceSize(ratio), described);
-        bitmapRatio = ratio;
-    }
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(bitmap.size()) / bitmapRatio), bitmap);
+    const QTransform device = painter.deviceTransform();
+    const QRect pixels = DevicePixels(device);
+    const QImage &shown = Shown(ratio, pixels.size());
+    const QPointF at = device.inverted().map(QPointF(pixels.topLeft()));
+    painter.drawImage(QRectF(at, QSizeF(shown.size()) / ratio), shown);
 }
 
-// Drawn again only when the run has described another state or the ratio has changed again.
-const QImage &PictureHolder::RunSoFar(qreal ratio)
+// Those whose centres lie inside the area's rectangle, which are those Qt paints it on.
+QRect PictureHolder::DevicePixels(const QTransform &device) const
 {
-    if (soFar.isNull() || !qFuzzyCompare(soFar.devicePixelRatio(), ratio) ||
-        soFarStates != described) {
-        soFar = platform::Replay(drawing, DeviceSize(ratio), described);
-        soFar.setDevicePixelRatio(ratio);
+    const QRectF exact = device.mapRect(QRectF(rect()));
+    return QRect(QPoint(qRound(exact.left()), qRound(exact.top())),
+                 QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
+}
+
+const QImage &PictureHolder::Shown(qreal ratio, QSize size)
+{
+    if (!drawing || (qFuzzyCompare(ratio, bitmapRatio) && bitmap.size() == size))
+        return bitmap;
+    if (running)
+        return RunSoFar(size);
+    bitmap = platform::Replay(drawing, size, described);
+    bitmapRatio = ratio;
+    return bitmap;
+}
+
+// Drawn again only when the run has described another state or the size has changed again.
+const QImage &PictureHolder::RunSoFar(QSize size)
+{
+    if (soFar.isNull() || soFar.size() != size || soFarStates != described) {
+        soFar = platform::Replay(drawing, size, described);
         soFarStates = described;
     }
     return soFar;

@@ -4,6 +4,7 @@
 #include "sharpness.h"
 #include "widgets/pictureholder.h"
 
+#include <QPainter>
 #include <QTest>
 
 class TestPictureHolder : public QObject
@@ -24,6 +25,8 @@ class TestPictureHolder : public QObject
     void drawingFollowsRatio_data();
     void drawingFollowsRatio();
     void redrawnWithoutAWord();
+    void wholeAtFractionalOrigin_data();
+    void wholeAtFractionalOrigin();
     void ratioChangesDuringRun_data();
     void ratioChangesDuringRun();
     void paintedWithNoDevice();
@@ -253,6 +256,44 @@ void TestPictureHolder::drawingFollowsRatio()
         QCOMPARE(shown, RunOn(DeviceSize(ratio)).last());
         QCOMPARE(area->Bitmap().size(), DeviceSize(ratio));
     }
+}
+
+void TestPictureHolder::wholeAtFractionalOrigin_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPointF>("origin"); // in device pixels
+    QTest::newRow("1.5, half a pixel in each way") << 1.5 << QPointF(0.5, 0.5);
+    QTest::newRow("1.5, half a pixel across") << 1.5 << QPointF(0.5, 0);
+    QTest::newRow("1.75, a quarter pixel in") << 1.75 << QPointF(0.25, 0.25);
+    QTest::newRow("1.25, three quarters in") << 1.25 << QPointF(0.75, 0.75);
+    QTest::newRow("2, half a pixel in") << 2.0 << QPointF(0.5, 0.5);
+}
+
+// Painted where the area starts between device pixels, as a window's content can at a
+// fractional scale, the pixels it covers show the whole framed drawing, one bitmap pixel to one
+// device pixel.
+void TestPictureHolder::wholeAtFractionalOrigin()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QPointF, origin);
+    area->Draw(DrawRings, [](int) {});
+    QImage shown(DeviceSize(ratio) + QSize(4, 4), QImage::Format_RGB32);
+    shown.fill(Qt::magenta);
+    shown.setDevicePixelRatio(ratio);
+    QPainter painter(&shown);
+    painter.translate((QPointF(1, 1) + origin) / ratio);
+    area->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+    shown.setDevicePixelRatio(1);
+    QRect covered;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != qRgb(255, 0, 255))
+                covered |= QRect(x, y, 1, 1);
+    const QString fault = FrameFault(shown.copy(covered));
+    QVERIFY2(fault.isEmpty(),
+             qPrintable(QString("%1 covered: %2").arg(covered.width()).arg(fault)));
+    QCOMPARE(shown.copy(covered), RunOn(covered.size()).last());
 }
 
 // Drawing again for another ratio tells screen readers nothing new: no announcement, and the
