@@ -1,6 +1,7 @@
 #include "widgets/pictureholder.h"
 
 #include "a11y/accessible.h"
+#include "widgets/devicepixels.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -112,18 +113,10 @@ void PictureHolder::paintEvent(QPaintEvent *)
     // The device painted on, which render() and grab() may give another ratio than the screen.
     const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
     const QTransform device = painter.deviceTransform();
-    const QRect pixels = DevicePixels(device);
+    const QRect pixels = platform::CoveredPixels(device, rect());
     const QImage &shown = Shown(ratio, pixels.size());
     const QPointF at = device.inverted().map(QPointF(pixels.topLeft()));
     painter.drawImage(QRectF(at, QSizeF(shown.size()) / ratio), shown);
-}
-
-// Those whose centres lie inside the area's rectangle, which are those Qt paints it on.
-QRect PictureHolder::DevicePixels(const QTransform &device) const
-{
-    const QRectF exact = device.mapRect(QRectF(rect()));
-    return QRect(QPoint(qRound(exact.left()), qRound(exact.top())),
-                 QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
 }
 
 const QImage &PictureHolder::Shown(qreal ratio, QSize size)

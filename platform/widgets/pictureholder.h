@@ -46,8 +46,6 @@ class PictureHolder : public QWidget, public DrawingArea
     QSize DeviceSize(qreal ratio) const;
     // Marks the area, and the window's pixel around it, to be painted: now, or soon.
     void Changed(bool now);
-    // The device pixels the area covers on a device with this transform from its own pixels.
-    QRect DevicePixels(const QTransform &device) const;
     // The picture to show on `size` device pixels at `ratio`, drawn again if need be.
     const QImage &Shown(qreal ratio, QSize size);
     const QImage &RunSoFar(QSize size);
