@@ -1,8 +1,11 @@
 #!/usr/bin/python3
-"""Saves one frame of a headless mutter's monitor as a PNG, through mutter's ScreenCast
-service on the session bus and PipeWire (pipewire and wireplumber running there), since
-mutter has no other way to show what it composes.
-  screencast.py CONNECTOR PICTURE.png     CONNECTOR as gdctl names it, e.g. Meta-0"""
+"""Records a headless mutter's monitor, each frame it sends as a PNG in FOLDER (frame-0000.png
+on), through mutter's ScreenCast service on the session bus and PipeWire (pipewire and
+wireplumber running there), since mutter has no other way to show what it composes. It sends
+a frame when the screen changes, so recording begins before the change to be seen. Records
+until it is ended (SIGTERM).
+  screencast.py CONNECTOR FOLDER     CONNECTOR as gdctl names it, e.g. Meta-0"""
+import signal
 import subprocess
 import sys
 
@@ -37,7 +40,8 @@ def pipewire_node(bus, stream, start):
 
 
 def main():
-    connector, picture = sys.argv[1:3]
+    connector, folder = sys.argv[1:3]
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     (session,) = call(bus, "/org/gnome/Mutter/ScreenCast", "", "CreateSession",
                       GLib.Variant("(a{sv})", ({},)), "(o)")
@@ -45,12 +49,18 @@ def main():
     (stream,) = call(bus, session, ".Session", "RecordMonitor",
                      GLib.Variant("(sa{sv})", (connector, no_cursor)), "(o)")
     node = pipewire_node(bus, stream, lambda: call(bus, session, ".Session", "Start"))
+    recorder = subprocess.Popen(["gst-launch-1.0", "-q", "pipewiresrc", f"path={node}",
+                                 "always-copy=true", "!", "videoconvert", "!",
+                                 "pngenc", "snapshot=false", "!",
+                                 "multifilesink", f"location={folder}/frame-%04d.png"])
     try:
-        subprocess.run(["gst-launch-1.0", "-q", "pipewiresrc", f"path={node}", "num-buffers=1",
-                        "always-copy=true", "!", "videoconvert", "!", "pngenc", "!",
-                        "filesink", f"location={picture}"], check=True, timeout=20)
+        recorder.wait()
     finally:
-        call(bus, session, ".Session", "Stop")
+        recorder.terminate()
+        try:
+            call(bus, session, ".Session", "Stop")
+        except GLib.Error:
+            pass  # mutter has ended it, as when the stream broke
 
 
 if __name__ == "__main__":
