@@ -116,7 +116,9 @@ void PictureHolder::paintEvent(QPaintEvent *)
     const QRect pixels = platform::CoveredPixels(device, rect());
     const QImage &shown = Shown(ratio, pixels.size());
     const QPointF at = device.inverted().map(QPointF(pixels.topLeft()));
-    painter.drawImage(QRectF(at, QSizeF(shown.size()) / ratio), shown);
+    // A bitmap drawn on with no drawing to run again keeps to the ratio it was made for.
+    const qreal shownRatio = &shown == &bitmap ? bitmapRatio : ratio;
+    painter.drawImage(QRectF(at, QSizeF(shown.size()) / shownRatio), shown);
 }
 
 const QImage &PictureHolder::Shown(qreal ratio, QSize size)
