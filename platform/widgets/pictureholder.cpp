@@ -1,6 +1,7 @@
 #include "widgets/pictureholder.h"
 
 #include "a11y/accessible.h"
+#include "widgets/devicepixels.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -33,7 +34,7 @@ Canvas &PictureHolder::GetCanvas()
 {
     if (!canvas) {
         SetBitmapSize(DeviceWidth(), DeviceHeight());
-        canvas = std::make_unique<BitmapCanvas>(bitmap, [this] { update(); });
+        canvas = std::make_unique<BitmapCanvas>(bitmap, [this] { Changed(false); });
     }
     return *canvas;
 }
@@ -45,13 +46,29 @@ void PictureHolder::SetBitmapSize(int width, int height)
     if (!bitmap.isNull() && bitmap.size() == QSize(width, height))
         return;
     bitmap = BitmapCanvas::NewBitmap(width, height);
-    update();
+    Changed(false);
 }
 
 // Paints now, not at the next turn of the event loop: the drawing pauses right after this.
 void PictureHolder::Update()
 {
-    repaint();
+    Changed(true);
+}
+
+// The window's buffers are kept up to date in its own pixels: where the window's content
+// starts on a half device pixel, as inside Qt's own window border at scale 1.5, the area's
+// last column or row of device pixels lies outside its rectangle, and a buffer that takes only
+// the changed rectangles from the last one keeps that column as it was, without the frame's
+// right or bottom line. Marking a pixel around the area as changed takes it along.
+void PictureHolder::Changed(bool now)
+{
+    QWidget *parent = parentWidget();
+    if (!parent) {
+        now ? repaint() : update();
+        return;
+    }
+    const QRect around = geometry().adjusted(-1, -1, 1, 1);
+    now ? parent->repaint(around) : parent->update(around);
 }
 
 void PictureHolder::Describe(const std::string &shown, const std::string &news)
@@ -82,8 +99,10 @@ void PictureHolder::Draw(const Drawing &newDrawing, const SleepFunction &sleep)
 }
 
 // A run keeps to the size it began with, on its own bitmap, whatever the ratio does meanwhile;
-// at another ratio the area shows it drawn again as far as its last described state. Once
-// the run has ended, the bitmap itself is drawn again for the new ratio.
+// at another ratio, or on another number of device pixels, the area shows it drawn again as
+// far as its last described state. Once the run has ended, the bitmap itself is drawn again.
+// The picture starts on the first device pixel the area covers: one bitmap pixel to one
+// device pixel, even where the area starts between two, so that none of its frame is lost.
 void PictureHolder::paintEvent(QPaintEvent *)
 {
     if (bitmap.isNull())
@@ -93,25 +112,31 @@ void PictureHolder::paintEvent(QPaintEvent *)
         return;
     // The device painted on, which render() and grab() may give another ratio than the screen.
     const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
-    const bool drawnForRatio = !drawing || qFuzzyCompare(ratio, bitmapRatio);
-    if (!drawnForRatio && running) {
-        painter.drawImage(QPointF(0, 0), RunSoFar(ratio));
-        return;
-    }
-    if (!drawnForRatio) {
-        bitmap = platform::Replay(drawing, DeviceSize(ratio), described);
-        bitmapRatio = ratio;
-    }
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(bitmap.size()) / bitmapRatio), bitmap);
+    const QTransform device = painter.deviceTransform();
+    const QRect pixels = platform::CoveredPixels(device, rect());
+    const QImage &shown = Shown(ratio, pixels.size());
+    const QPointF at = device.inverted().map(QPointF(pixels.topLeft()));
+    // A bitmap drawn on with no drawing to run again keeps to the ratio it was made for.
+    const qreal shownRatio = &shown == &bitmap ? bitmapRatio : ratio;
+    painter.drawImage(QRectF(at, QSizeF(shown.size()) / shownRatio), shown);
 }
 
-// Drawn again only when the run has described another state or the ratio has changed again.
-const QImage &PictureHolder::RunSoFar(qreal ratio)
+const QImage &PictureHolder::Shown(qreal ratio, QSize size)
 {
-    if (soFar.isNull() || !qFuzzyCompare(soFar.devicePixelRatio(), ratio) ||
-        soFarStates != described) {
-        soFar = platform::Replay(drawing, DeviceSize(ratio), described);
-        soFar.setDevicePixelRatio(ratio);
+    if (!drawing || (qFuzzyCompare(ratio, bitmapRatio) && bitmap.size() == size))
+        return bitmap;
+    if (running)
+        return RunSoFar(size);
+    bitmap = platform::Replay(drawing, size, described);
+    bitmapRatio = ratio;
+    return bitmap;
+}
+
+// Drawn again only when the run has described another state or the size has changed again.
+const QImage &PictureHolder::RunSoFar(QSize size)
+{
+    if (soFar.isNull() || soFar.size() != size || soFarStates != described) {
+        soFar = platform::Replay(drawing, size, described);
         soFarStates = described;
     }
     return soFar;

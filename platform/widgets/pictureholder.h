@@ -44,14 +44,18 @@ class PictureHolder : public QWidget, public DrawingArea
 
   private:
     QSize DeviceSize(qreal ratio) const;
-    const QImage &RunSoFar(qreal ratio);
+    // Marks the area, and the window's pixel around it, to be painted: now, or soon.
+    void Changed(bool now);
+    // The picture to show on `size` device pixels at `ratio`, drawn again if need be.
+    const QImage &Shown(qreal ratio, QSize size);
+    const QImage &RunSoFar(QSize size);
 
     QImage bitmap;
     qreal bitmapRatio = 1; // the device pixel ratio the bitmap was sized for
     Drawing drawing;       // the last one run, if any
     bool running = false;
     int described = 0; // the states it has described so far
-    QImage soFar;      // while it runs, what it has drawn so far, at another ratio
+    QImage soFar;      // while it runs, what it has drawn so far, at another ratio or size
     int soFarStates = 0;
     std::unique_ptr<BitmapCanvas> canvas;
     Announcer *announcer;

@@ -4,6 +4,7 @@
 #include "sharpness.h"
 #include "widgets/pictureholder.h"
 
+#include <QPainter>
 #include <QTest>
 
 class TestPictureHolder : public QObject
@@ -19,9 +20,13 @@ class TestPictureHolder : public QObject
     void repaintsFromBitmap();
     void drawingMarksAreaForRepaint();
     void updatePaintsAtOnce();
+    void changeTakesPixelAround_data();
+    void changeTakesPixelAround();
     void drawingFollowsRatio_data();
     void drawingFollowsRatio();
     void redrawnWithoutAWord();
+    void wholeAtFractionalOrigin_data();
+    void wholeAtFractionalOrigin();
     void ratioChangesDuringRun_data();
     void ratioChangesDuringRun();
     void paintedWithNoDevice();
@@ -182,6 +187,46 @@ void TestPictureHolder::updatePaintsAtOnce()
     QCOMPARE(counter.paints, 1);
 }
 
+// What the window is asked to paint when the area changes.
+class PaintedRegion : public QObject
+{
+  public:
+    QRegion region;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+void TestPictureHolder::changeTakesPixelAround_data()
+{
+    QTest::addColumn<bool>("now");
+    QTest::newRow("a figure drawn, painted soon") << false;
+    QTest::newRow("Update, painted at once") << true;
+}
+
+// Inside a window border that Qt draws itself, at scale 1.5, the area's last column of device
+// pixels lies outside its rectangle in the window's buffer; the window's buffers take it along
+// only when the window repaints a pixel around the area too.
+void TestPictureHolder::changeTakesPixelAround()
+{
+    QFETCH(bool, now);
+    Canvas &canvas = area->GetCanvas();
+    QCoreApplication::processEvents();
+    PaintedRegion painted;
+    window->installEventFilter(&painted);
+    canvas.Ellipse(10, 10, 100, 100);
+    if (now)
+        area->Update();
+    else
+        QTRY_VERIFY(!painted.region.isEmpty());
+    const QRect around = area->geometry().adjusted(-1, -1, 1, 1);
+    QCOMPARE(painted.region.intersected(around), QRegion(around));
+}
+
 void TestPictureHolder::drawingFollowsRatio_data()
 {
     QTest::addColumn<QList<qreal>>("ratios");
@@ -211,6 +256,44 @@ void TestPictureHolder::drawingFollowsRatio()
         QCOMPARE(shown, RunOn(DeviceSize(ratio)).last());
         QCOMPARE(area->Bitmap().size(), DeviceSize(ratio));
     }
+}
+
+void TestPictureHolder::wholeAtFractionalOrigin_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPointF>("origin"); // in device pixels
+    QTest::newRow("1.5, half a pixel in each way") << 1.5 << QPointF(0.5, 0.5);
+    QTest::newRow("1.5, half a pixel across") << 1.5 << QPointF(0.5, 0);
+    QTest::newRow("1.75, a quarter pixel in") << 1.75 << QPointF(0.25, 0.25);
+    QTest::newRow("1.25, three quarters in") << 1.25 << QPointF(0.75, 0.75);
+    QTest::newRow("2, half a pixel in") << 2.0 << QPointF(0.5, 0.5);
+}
+
+// Painted where the area starts between device pixels, as a window's content can at a
+// fractional scale, the pixels it covers show the whole framed drawing, one bitmap pixel to one
+// device pixel.
+void TestPictureHolder::wholeAtFractionalOrigin()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QPointF, origin);
+    area->Draw(DrawRings, [](int) {});
+    QImage shown(DeviceSize(ratio) + QSize(4, 4), QImage::Format_RGB32);
+    shown.fill(Qt::magenta);
+    shown.setDevicePixelRatio(ratio);
+    QPainter painter(&shown);
+    painter.translate((QPointF(1, 1) + origin) / ratio);
+    area->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+    shown.setDevicePixelRatio(1);
+    QRect covered;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != qRgb(255, 0, 255))
+                covered |= QRect(x, y, 1, 1);
+    const QString fault = FrameFault(shown.copy(covered));
+    QVERIFY2(fault.isEmpty(),
+             qPrintable(QString("%1 covered: %2").arg(covered.width()).arg(fault)));
+    QCOMPARE(shown.copy(covered), RunOn(covered.size()).last());
 }
 
 // Drawing again for another ratio tells screen readers nothing new: no announcement, and the

@@ -2,6 +2,7 @@
 #include "widgets/referencepicture.h"
 
 #include <QCryptographicHash>
+#include <QPainter>
 #include <QRawFont>
 #include <QResource>
 #include <QTest>
@@ -22,6 +23,8 @@ class TestReferencePicture : public QObject
     void embeddedCopyIsTheDrawing();
     void drawnForThePaintersRatio_data();
     void drawnForThePaintersRatio();
+    void wholeAtFractionalOrigin_data();
+    void wholeAtFractionalOrigin();
     void paintedWithNoDevice();
 
   private:
@@ -207,6 +210,42 @@ void TestReferencePicture::drawnForThePaintersRatio()
         widget.render(&shown);
         QCOMPARE(shown, platform::DrawReferencePicture(ratio));
     }
+}
+
+void TestReferencePicture::wholeAtFractionalOrigin_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPointF>("origin"); // in device pixels
+    QTest::newRow("1.5, half a pixel in each way") << 1.5 << QPointF(0.5, 0.5);
+    QTest::newRow("1.75, a quarter pixel in") << 1.75 << QPointF(0.25, 0.25);
+    QTest::newRow("1.25, three quarters in") << 1.25 << QPointF(0.75, 0.75);
+}
+
+// Painted where the widget starts between device pixels, as a window's content can at a
+// fractional scale, the pixels it covers show the picture from its first pixel on, one to one.
+void TestReferencePicture::wholeAtFractionalOrigin()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QPointF, origin);
+    ReferencePicture widget;
+    widget.resize(widget.sizeHint());
+    QImage shown(qRound(Size.width() * ratio) + 4, qRound(Size.height() * ratio) + 4,
+                 QImage::Format_RGB32);
+    shown.fill(Qt::magenta);
+    shown.setDevicePixelRatio(ratio);
+    QPainter painter(&shown);
+    painter.translate((QPointF(1, 1) + origin) / ratio);
+    widget.render(&painter);
+    painter.end();
+    shown.setDevicePixelRatio(1);
+    QRect covered;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != qRgb(255, 0, 255))
+                covered |= QRect(x, y, 1, 1);
+    QImage picture = platform::DrawReferencePicture(ratio);
+    picture.setDevicePixelRatio(1);
+    QCOMPARE(shown.copy(covered), picture.copy(QRect(QPoint(), covered.size())));
 }
 
 // As for a window too big for memory, whose painter finds no device to paint on.
