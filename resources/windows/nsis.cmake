@@ -72,6 +72,9 @@ pentarc_nsis_replace("  !insertmacro MUI_PAGE_FINISH\n"
 # The whole of a function of CPack's script.
 function(pentarc_nsis_function name out)
     string(FIND "${template}" "Function ${name}\n" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${template_file} has no function ${name}")
+    endif()
     string(SUBSTRING "${template}" ${at} -1 function)
     string(FIND "${function}" "FunctionEnd" end)
     math(EXPR end "${end} + 11")
@@ -84,7 +87,8 @@ endfunction()
 pentarc_nsis_function(.onInit on_init)
 string(FIND "${on_init}" "  StrCmp \"@CPACK_NSIS_MODIFY_PATH@\"" path_page)
 string(SUBSTRING "${on_init}" ${path_page} -1 path_page)
-pentarc_nsis_replace("${on_init}" "Function .onInit\n  Call PentarcInit\n  !insertmacro SectionList \"InitSection\"\n${path_page}")
+pentarc_nsis_replace("${on_init}"
+    "Function .onInit\n  Call PentarcInit\n  !insertmacro SectionList \"InitSection\"\n${path_page}")
 foreach(unused SV_ALLUSERS IS_DEFAULT_INSTALLDIR) # what only CPack's start used
     pentarc_nsis_replace("  Var ${unused}\n" "")
 endforeach()
