@@ -41,10 +41,59 @@ set(language_line "  !insertmacro MUI_LANGUAGE [^\n]*\n")
 string(REGEX MATCH "  !insertmacro MUI_LANGUAGE \"English\"[^\n]*\n(${language_line})*" languages
     "${template}")
 pentarc_nsis_replace("${languages}" "${load}")
-set(question "\"@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall")
-string(APPEND question " the old version before installing the new one?\"")
-pentarc_nsis_replace("${question}" "\"$(PENTARC_ALREADY_INSTALLED)\"")
-pentarc_nsis_replace("\"Uninstall failed.\"" "\"$(PENTARC_UNINSTALL_FAILED)\"")
+
+# For all users or for the user alone (MultiUser.nsh), rather than always elevated; StrFunc's
+# functions, which MultiUser.nsh uses, under names of their own, since CPack's script has a
+# StrStr.
+set(modes_file ${CMAKE_CURRENT_SOURCE_DIR}/windows/install-modes.nsh)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${modes_file})
+string(JOIN "\n  " modes
+    "!define PENTARC_UNINSTALL_KEY \"${uninstall_key}\""
+    "!define MULTIUSER_EXECUTIONLEVEL Highest"
+    "!define MULTIUSER_INSTALLMODE_COMMANDLINE"
+    "!define MULTIUSER_USE_PROGRAMFILES64"
+    "!define MULTIUSER_INSTALLMODE_INSTDIR \"@CPACK_PACKAGE_INSTALL_DIRECTORY@\""
+    "!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY \"${uninstall_key}\""
+    "!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME UninstallString"
+    "!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY \"${uninstall_key}\""
+    "!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME InstallLocation"
+    "!define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE \"$(PENTARC_ALL_USERS_NOT_POSSIBLE)\""
+    "!define STRFUNC_USECALLARTIFICIALFUNCTION"
+    "!include MultiUser.nsh"
+    "!include \"${modes_file}\"\n")
+# After the defines, which set the installer's architecture before anything is written.
+pentarc_nsis_replace("  ;Require administrator access\n  RequestExecutionLevel admin\n" "")
+pentarc_nsis_replace("@CPACK_NSIS_DEFINES@\n" "@CPACK_NSIS_DEFINES@\n  ${modes}")
+pentarc_nsis_replace("  Page custom InstallOptionsPage\n"
+    "  Page custom PentarcModePage PentarcModeLeave\n  Page custom InstallOptionsPage\n")
+# The finish page starts the program through the shell, not elevated.
+pentarc_nsis_replace("  !insertmacro MUI_PAGE_FINISH\n"
+    "  !define MUI_FINISHPAGE_RUN_FUNCTION PentarcStartAsUser\n  !insertmacro MUI_PAGE_FINISH\n")
+# The whole of a function of CPack's script.
+function(pentarc_nsis_function name out)
+    string(FIND "${template}" "Function ${name}\n" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${template_file} has no function ${name}")
+    endif()
+    string(SUBSTRING "${template}" ${at} -1 function)
+    string(FIND "${function}" "FunctionEnd" end)
+    math(EXPR end "${end} + 11")
+    string(SUBSTRING "${function}" 0 ${end} function)
+    set(${out} "${function}" PARENT_SCOPE)
+endfunction()
+# CPack's start, which asks whether to uninstall an installed version and installs it over it
+# when told not to, and takes an administrator's account for all users, is replaced by the
+# start of install-modes.nsh. What it reads of the components and of the path page is kept.
+pentarc_nsis_function(.onInit on_init)
+string(FIND "${on_init}" "  StrCmp \"@CPACK_NSIS_MODIFY_PATH@\"" path_page)
+string(SUBSTRING "${on_init}" ${path_page} -1 path_page)
+pentarc_nsis_replace("${on_init}"
+    "Function .onInit\n  Call PentarcInit\n  !insertmacro SectionList \"InitSection\"\n${path_page}")
+foreach(unused SV_ALLUSERS IS_DEFAULT_INSTALLDIR) # what only CPack's start used
+    pentarc_nsis_replace("  Var ${unused}\n" "")
+endforeach()
+pentarc_nsis_function(un.onInit un_on_init)
+pentarc_nsis_replace("${un_on_init}" "Function un.onInit\n  Call un.PentarcInit\nFunctionEnd")
 pentarc_nsis_replace("DetailPrint \"Set install registry entry: '$1' to '$0'\""
     "DetailPrint \"$(PENTARC_REGISTRY_ENTRY)\"")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in "${template}")

@@ -25,7 +25,9 @@ set(PENTARC_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/pentarc.manifest)
 configure_file(windows/pentarc.manifest.in ${PENTARC_MANIFEST} @ONLY)
 configure_file(windows/pentarc.rc.in ${CMAKE_CURRENT_BINARY_DIR}/pentarc.rc @ONLY)
 target_sources(pentarc PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/pentarc.rc)
-set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/pentarc.rc APPEND PROPERTY OBJECT_DEPENDS
+# Seen where the program's target is made: a source's properties belong to a directory.
+set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/pentarc.rc TARGET_DIRECTORY pentarc APPEND
+    PROPERTY OBJECT_DEPENDS
     "${PENTARC_ICO};${PENTARC_MANIFEST}")
 add_dependencies(pentarc windows_icon)
 
@@ -116,10 +118,10 @@ set(CPACK_NSIS_MUI_UNIICON ${PENTARC_ICO})
 set(CPACK_NSIS_URL_INFO_ABOUT "${PENTARC_ADDRESS}")
 set(CPACK_NSIS_CONTACT "pentarc@example.org")
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN pentarc.exe)
-# An older version is removed, by its own uninstaller, before a newer one is installed: one
-# entry among the installed programs, and none of the older files left.
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The entry as Windows documents it: the flags as numbers, the size in KiB, the folder. The
+# The installed version is removed, by its own uninstaller, before this one is installed: one
+# entry among the installed programs, and none of the older files left (install-modes.nsh).
+# The entry as Windows documents it: the flags as numbers, the size in KiB, the folder, and the
+# command that removes the program without a question, for package managers. The
 # uninstaller removes the publisher's key too once no program of its is left in it.
 set(uninstall_key "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Pentarc")
 set(vendor_key "Software\\${PENTARC_VENDOR}")
@@ -127,6 +129,7 @@ string(JOIN "\n  " CPACK_NSIS_EXTRA_INSTALL_COMMANDS
     "WriteRegDWORD SHCTX \"${uninstall_key}\" NoModify 1"
     "WriteRegDWORD SHCTX \"${uninstall_key}\" NoRepair 1"
     "WriteRegStr SHCTX \"${uninstall_key}\" InstallLocation \"$INSTDIR\""
+    "WriteRegStr SHCTX \"${uninstall_key}\" QuietUninstallString '\"$INSTDIR\\Uninstall.exe\" /S /$MultiUser.InstallMode'"
     "\${GetSize} \"$INSTDIR\" \"/S=0K\" $0 $1 $2"
     "WriteRegDWORD SHCTX \"${uninstall_key}\" EstimatedSize $0")
 string(JOIN "\n  " CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS

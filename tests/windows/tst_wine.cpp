@@ -8,6 +8,7 @@
 #include "program.h"
 #include "screenprobe.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -61,12 +62,22 @@ class TestWine : public QObject
     void textWholeAtEveryDpi_data();
     void textWholeAtEveryDpi();
     void installerInstallsAndUninstallsSilently();
+    void installsForWhom_data();
+    void installsForWhom();
+    void installerRefusesSilently_data();
+    void installerRefusesSilently();
+    void upgradeLeavesNoOldFile_data();
+    void upgradeLeavesNoOldFile();
+    void checksumsOfBothPackages();
 
   private:
     QProcessEnvironment WineEnvironment(const QString &prefix, const QString &locale = {}) const;
     bool Wine(const QString &prefix, const QStringList &arguments, QString *output = nullptr);
     bool WaitForWine(const QString &prefix);
-    bool MakePrefix(const QString &prefix);
+    int WineExitCode(const QString &prefix, const QStringList &arguments);
+    bool MakePrefix(const QString &prefix, const QString &windows = "win10");
+    bool UninstallEveryEntry(const QString &prefix);
+    QStringList LeftBehind(const QString &prefix, const QStringList &before);
     void Start(const QString &prefix, const QStringList &arguments);
     void StartPortable() { Start(zipPrefix, {folder + "/pentarc.exe"}); }
     void StopPortable();
@@ -184,6 +195,18 @@ QProcessEnvironment TestWine::WineEnvironment(const QString &prefix, const QStri
     return environment;
 }
 
+// Runs a Wine command to its end, and everything it started too: its exit code, or -1.
+int TestWine::WineExitCode(const QString &prefix, const QStringList &arguments)
+{
+    QProcess wine;
+    wine.setProcessEnvironment(WineEnvironment(prefix));
+    wine.start("wine", arguments);
+    if (!wine.waitForFinished(120000) || wine.exitStatus() != QProcess::NormalExit ||
+        !WaitForWine(prefix))
+        return -1;
+    return wine.exitCode();
+}
+
 // Runs a Wine command to its end, and everything it started too.
 bool TestWine::Wine(const QString &prefix, const QStringList &arguments, QString *output)
 {
@@ -207,10 +230,12 @@ bool TestWine::WaitForWine(const QString &prefix)
 }
 
 // A fresh Wine prefix with Windows' own faces in its Fonts folder, as on Windows: Debian's
-// Wine keeps them (fonts-wine) where it does not look for them.
-bool TestWine::MakePrefix(const QString &prefix)
+// Wine keeps them (fonts-wine) where it does not look for them. It passes for the Windows named
+// as winecfg names it: Windows 10 by default, since Wine 8's own default is Windows 7.
+bool TestWine::MakePrefix(const QString &prefix, const QString &windows)
 {
-    if (!Wine(prefix, {"wineboot", "-i"}))
+    if (!Wine(prefix, {"wineboot", "-i"}) || !Wine(prefix, {"reg", "add", R"(HKCU\Software\Wine)",
+                                                            "/v", "Version", "/d", windows, "/f"}))
         return false;
     const QDir wineFonts("/usr/share/wine/fonts");
     const QString fonts = prefix + "/drive_c/windows/Fonts/";
@@ -273,8 +298,10 @@ void TestWine::cleanupTestCase()
 
 namespace {
 
-// The supportedOS identifiers of Windows 7 and of Windows 10 and 11.
+// The supportedOS identifiers of Windows 7, 8, 8.1, and of Windows 10 and 11.
 const char Windows7[] = "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}";
+const char Windows8[] = "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}";
+const char Windows81[] = "{1f676c76-80e1-4239-95bb-83d0f6d0da78}";
 const char Windows10[] = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}";
 
 // objdump's view of a PE file, its times in UTC.
@@ -356,7 +383,9 @@ void TestWine::windowsProgram_data()
                               << "24"; // RT_MANIFEST
     QTest::newRow("manifest: as its starter") << "manifest"
                                               << R"(level="asInvoker")";
-    QTest::newRow("manifest: Windows 7") << "manifest" << Windows7;
+    QTest::newRow("manifest: not Windows 7") << "not in manifest" << Windows7;
+    QTest::newRow("manifest: not Windows 8") << "not in manifest" << Windows8;
+    QTest::newRow("manifest: not Windows 8.1") << "not in manifest" << Windows81;
     QTest::newRow("manifest: Windows 10 and 11") << "manifest" << Windows10;
     QTest::newRow("manifest: per-monitor DPI awareness, as Qt sets it")
         << "manifest"
@@ -376,10 +405,10 @@ void TestWine::windowsProgram()
         QCOMPARE(subsystem.match(Objdump(program)).captured(1).trimmed(), expected);
     } else if (what == "resource") {
         QVERIFY(ResourceTypes(Objdump(program)).contains(expected.toInt()));
-    } else if (what == "manifest") {
+    } else if (what.endsWith("manifest")) {
         QFile file(program);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains(expected.toUtf8()));
+        QCOMPARE(file.readAll().contains(expected.toUtf8()), what == "manifest");
     } else {
         QFile file(program);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -971,6 +1000,202 @@ void TestWine::installerInstallsAndUninstallsSilently()
     QVERIFY2(left.isEmpty(), qPrintable("left behind: " + left.join(", ")));
     QVERIFY2(RegistryMentions(prefix, "Pentarc").isEmpty(),
              qPrintable("left in the registry: " + RegistryMentions(prefix, "Pentarc").join(", ")));
+}
+
+namespace {
+
+const QString UninstallEntry = R"(Software\Microsoft\Windows\CurrentVersion\Uninstall\Pentarc)";
+
+// A Windows command line's program and its arguments: the program quoted, the rest plain.
+QStringList SplitCommand(const QString &command)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(R"re(^"([^"]+)"\s*(.*)$)re").match(command.trimmed());
+    if (!match.hasMatch())
+        return {};
+    QStringList words{match.captured(1)};
+    words << match.captured(2).split(' ', Qt::SkipEmptyParts);
+    return words;
+}
+
+// A value of the program's uninstall entry under `root` (HKLM or HKCU), as reg prints it.
+QString EntryValue(const QString &query, const QString &name)
+{
+    const QRegularExpression value("^\\s*" + name + "\\s+REG_\\w+\\s+(.*)$",
+                                   QRegularExpression::MultilineOption);
+    return value.match(query).captured(1).trimmed();
+}
+
+} // namespace
+
+// Every uninstall entry of the program, of the machine and of the user, run as a package
+// manager runs it: its QuietUninstallString, else its UninstallString with /S.
+bool TestWine::UninstallEveryEntry(const QString &prefix)
+{
+    for (const char *root : {"HKLM", "HKCU"}) {
+        QString entry;
+        if (!Wine(prefix, {"reg", "query", QString(root) + "\\" + UninstallEntry}, &entry))
+            continue;
+        QStringList command = SplitCommand(EntryValue(entry, "QuietUninstallString"));
+        if (command.isEmpty()) // as versions before it had it
+            command = SplitCommand(EntryValue(entry, "UninstallString")) << "/S";
+        if (command.size() < 2 || !Wine(prefix, command))
+            return false;
+    }
+    return true;
+}
+
+// The files of the prefix's drive C: that were not there `before`, once Windows has removed
+// the uninstallers' copies of themselves at a restart (their empty folders aside).
+QStringList TestWine::LeftBehind(const QString &prefix, const QStringList &before)
+{
+    if (!Wine(prefix, {"wineboot", "-r"}))
+        return {"no restart"};
+    // The user's own programs folder is Windows' (FOLDERID_UserProgramFiles), which the
+    // installer makes where it is missing.
+    const QRegularExpression windows(
+        "^/users/[^/]+/(Temp/~nsu[0-9]*\\.tmp|AppData/Local/Programs)$");
+    QStringList left;
+    for (const QString &file : FilesUnder(prefix + "/drive_c"))
+        if (!before.contains(file) && !windows.match(file).hasMatch())
+            left << file;
+    return left;
+}
+
+void TestWine::installsForWhom_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("otherRoot");
+    QTest::newRow("for the user alone, in the user's own programs folder")
+        << "/CurrentUser"
+        << "^/users/[^/]+/AppData/Local/Programs/Pentarc/pentarc\\.exe$"
+        << "HKCU"
+        << "HKLM";
+    QTest::newRow("for all users") << "/AllUsers"
+                                   << "^/Program Files/Pentarc/pentarc\\.exe$"
+                                   << "HKLM"
+                                   << "HKCU";
+}
+
+// Installed silently for whom the command line says: the program in that one's folder, its
+// entry in that one's registry and not in the other's; the entry's QuietUninstallString, as a
+// package manager runs it, leaves neither files nor keys.
+void TestWine::installsForWhom()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, folder);
+    QFETCH(QString, root);
+    QFETCH(QString, otherRoot);
+    const QString prefix = work.filePath("for " + mode.mid(1));
+    QVERIFY(MakePrefix(prefix));
+    const QStringList before = FilesUnder(prefix + "/drive_c");
+
+    QCOMPARE(WineExitCode(prefix, {PENTARC_WINDOWS_SETUP, "/S", mode}), 0);
+    const QStringList installed =
+        FilesUnder(prefix + "/drive_c").filter(QRegularExpression(folder));
+    QCOMPARE(installed.size(), 1);
+    QString entry;
+    QVERIFY2(Wine(prefix, {"reg", "query", root + "\\" + UninstallEntry}, &entry),
+             qPrintable("no entry under " + root));
+    QVERIFY2(!Wine(prefix, {"reg", "query", otherRoot + "\\" + UninstallEntry}),
+             qPrintable("an entry under " + otherRoot));
+    const QString quiet = EntryValue(entry, "QuietUninstallString");
+    QVERIFY2(quiet.contains(QRegularExpression(R"(^"C:\\.+\\Uninstall\.exe" /S\b)")),
+             qPrintable("QuietUninstallString: " + quiet));
+
+    QVERIFY(UninstallEveryEntry(prefix));
+    const QStringList left = LeftBehind(prefix, before);
+    QVERIFY2(left.isEmpty(), qPrintable("left behind: " + left.join(", ")));
+    QVERIFY2(RegistryMentions(prefix, "Pentarc").isEmpty(),
+             qPrintable("left in the registry: " + RegistryMentions(prefix, "Pentarc").join(", ")));
+}
+
+void TestWine::installerRefusesSilently_data()
+{
+    QTest::addColumn<QString>("windows");
+    QTest::addColumn<QString>("installed");
+    QTest::newRow("on Windows 7") << "win7" << QString();
+    QTest::newRow("an older version over a newer one") << "win10"
+                                                       << "99.0.0";
+}
+
+// What the installer refuses under /S: an exit code that says so, and the prefix's files and
+// registry as they were, a newer version's included.
+void TestWine::installerRefusesSilently()
+{
+    QFETCH(QString, windows);
+    QFETCH(QString, installed);
+    const QString prefix = work.filePath("refused on " + windows);
+    QVERIFY(MakePrefix(prefix, windows));
+    if (!installed.isEmpty()) {
+        QVERIFY(Wine(prefix, {PENTARC_WINDOWS_SETUP, "/S"}));
+        QVERIFY(Wine(prefix, {"reg", "add", "HKLM\\" + UninstallEntry, "/v", "DisplayVersion", "/d",
+                              installed, "/f"}));
+    }
+    const QStringList files = FilesUnder(prefix + "/drive_c");
+    const QStringList registry = RegistryMentions(prefix, "Pentarc");
+
+    const int exitCode = WineExitCode(prefix, {PENTARC_WINDOWS_SETUP, "/S"});
+    QVERIFY2(exitCode > 0, qPrintable(QString("exit code %1").arg(exitCode)));
+    QCOMPARE(FilesUnder(prefix + "/drive_c"), files);
+    QCOMPARE(RegistryMentions(prefix, "Pentarc"), registry);
+}
+
+void TestWine::upgradeLeavesNoOldFile_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("answered Yes") << QByteArray("y");
+    QTest::newRow("answered No") << QByteArray("n");
+}
+
+// An older version, installed in a folder of its own, and this one's wizard over it, asked
+// whether to remove it first, answered, then taken through its pages with Enter: once every
+// uninstall entry is run, none of the older files is left, whatever the answer.
+void TestWine::upgradeLeavesNoOldFile()
+{
+    QFETCH(QByteArray, answer);
+    const QString prefix = work.filePath("upgraded " + answer);
+    QVERIFY(MakePrefix(prefix));
+    const QStringList before = FilesUnder(prefix + "/drive_c");
+    QVERIFY(Wine(prefix, {PENTARC_WINDOWS_SETUP, "/S", R"(/D=C:\Pentarc-0.9)"}));
+    QVERIFY(Wine(prefix, {"reg", "add", "HKLM\\" + UninstallEntry, "/v", "DisplayVersion", "/d",
+                          "0.9.0", "/f"}));
+    QVERIFY(QFile::exists(prefix + "/drive_c/Pentarc-0.9/pentarc.exe"));
+
+    QProcess setup;
+    setup.setProcessEnvironment(WineEnvironment(prefix, "C.UTF-8"));
+    setup.start("wine", {PENTARC_WINDOWS_SETUP});
+    QTRY_VERIFY_WITH_TIMEOUT(probe->FindWindow("Pentarc Setup"), 30000);
+    QTest::qWait(1000);
+    probe->PressKeys({answer});
+    for (int page = 0; page < 40 && !setup.waitForFinished(1500); ++page)
+        probe->PressKeys({"Return"});
+    QCOMPARE(setup.state(), QProcess::NotRunning);
+    // The finish page's program, started through the shell.
+    QProcess::execute("sh", {"-c", "WINEPREFIX=\"$0\" wineserver -k", prefix});
+
+    QVERIFY(UninstallEveryEntry(prefix));
+    const QStringList left = LeftBehind(prefix, before);
+    QVERIFY2(left.isEmpty(), qPrintable("left behind: " + left.join(", ")));
+}
+
+// build/windows/SHA256SUMS names both packages, beside it, with their true sums.
+void TestWine::checksumsOfBothPackages()
+{
+    const QString folder = QFileInfo(PENTARC_WINDOWS_SETUP).absolutePath();
+    QFile sums(folder + "/SHA256SUMS");
+    QVERIFY(sums.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList expected;
+    for (const char *package : {PENTARC_WINDOWS_ZIP, PENTARC_WINDOWS_SETUP}) {
+        QFile file(package);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        QVERIFY(hash.addData(&file));
+        expected << hash.result().toHex() + "  " + QFileInfo(package).fileName();
+    }
+    QCOMPARE(QString::fromUtf8(sums.readAll()).split('\n', Qt::SkipEmptyParts), expected);
 }
 
 QTEST_GUILESS_MAIN(TestWine)
