@@ -12,10 +12,11 @@ namespace {
 // (zh-tw, zh-cn), otherwise alone (fa, not fa-ir, which it does not know).
 QByteArray LanguageTag(const QLocale &language)
 {
-    const QByteArray regional = language.name().replace('_', '-').toLower().toUtf8();
+    QByteArray regional = language.name().replace('_', '-').toLower().toUtf8();
     const std::unique_ptr<FcStrSet, decltype(&FcStrSetDestroy)> known(FcGetLangs(),
                                                                       FcStrSetDestroy);
-    if (known && FcStrSetMember(known.get(), reinterpret_cast<const FcChar8 *>(regional.data())))
+    if (known &&
+        FcStrSetMember(known.get(), reinterpret_cast<const FcChar8 *>(regional.constData())))
         return regional;
     return regional.left(regional.indexOf('-'));
 }
