@@ -20,6 +20,7 @@ TForm1::TForm1(SleepFunction sleep, QWidget *parent)
     ui->StaticText1->setAddress(QUrl(QString::fromUtf8(PENTARC_ADDRESS)));
     ui->StaticText1->SetPressTurn(platform::AfterRun);
     ui->StaticText1->SetClock(platform::InputMadeAt);
+    ui->Memo1->SetLongInsertion(platform::RunHoldingInput, pause);
     platform::CentreOnScreen(*this);
     platform::KeepLogicalSize(*this);
 }

@@ -60,11 +60,57 @@ void Refuse()
                stderr);
 }
 
+// A piece of a long insertion, in characters: a few milliseconds' work, so that a close asked
+// for meanwhile is served at once. Pieces end at a line's end: a line is laid out again with
+// each piece added to it, and one that takes many pieces would take minutes.
+constexpr qsizetype PieceLength = qsizetype(1) << 18;
+
+qsizetype PieceEnd(const QString &text, qsizetype from)
+{
+    const qsizetype end = from + PieceLength;
+    if (end >= text.size())
+        return text.size();
+    if (const qsizetype lineEnd = text.lastIndexOf(u'\n', end); lineEnd >= from)
+        return lineEnd + 1;
+    const qsizetype nextLineEnd = text.indexOf(u'\n', end);
+    return nextLineEnd < 0 ? text.size() : nextLineEnd + 1;
+}
+
+// QTextCursor::selectedText looks each piece of the text up anew, some 6 ms for each MiB; the
+// whole text comes out at once many times faster. So a selection of most of it is cut from that.
+QString SelectedText(const QTextCursor &selection)
+{
+    const int start = selection.selectionStart();
+    const int end = selection.selectionEnd();
+    const QTextDocument &document = *selection.document();
+    if (2 * (end - start) < document.characterCount())
+        return selection.selectedText();
+    QString text = document.toRawText();
+    text.truncate(end);
+    text.remove(0, start);
+    return text;
+}
+
+// The selection as Qt's plain-text copy gives it: line and paragraph breaks as new lines,
+// no-break spaces as spaces.
+QString AsPlainText(QString selected)
+{
+    for (QChar &each : selected) {
+        const char16_t code = each.unicode();
+        if (code == QChar::ParagraphSeparator || code == QChar::LineSeparator)
+            each = u'\n';
+        else if (code == QChar::Nbsp)
+            each = u' ';
+    }
+    return selected;
+}
+
 } // namespace
 
 Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
 {
     AlignForReading();
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { given = {}; });
 }
 
 void Memo::changeEvent(QEvent *event)
@@ -82,6 +128,27 @@ void Memo::AlignForReading()
     option.setTextDirection(layoutDirection());
     option.setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
     document()->setDefaultTextOption(option);
+}
+
+void Memo::SetLongInsertion(Holder holder, Pause pauser)
+{
+    hold = std::move(holder);
+    pause = std::move(pauser);
+}
+
+// A plain edit gives its text alone. Qt's own offers HTML, OpenDocument and Markdown besides,
+// made from a copy of the selection as a document, once anyone asks for any format: seconds,
+// and gigabytes, for a long text, with the window frozen meanwhile.
+QMimeData *Memo::createMimeDataFromSelection() const
+{
+    const QTextCursor selection = textCursor();
+    if (selection.selectionStart() != given.from || selection.selectionEnd() != given.to) {
+        given = {selection.selectionStart(), selection.selectionEnd(),
+                 AsPlainText(SelectedText(selection))};
+    }
+    auto *data = new QMimeData;
+    data->setText(given.text);
+    return data;
 }
 
 // Another program's data asks its owner for the formats each time, and an owner that does not
@@ -119,7 +186,35 @@ void Memo::insertFromMimeData(const QMimeData *source)
     }
     if (!RoomFor(text))
         return Refuse();
-    insertPlainText(text);
+    Insert(text);
+}
+
+// A document takes some 50 ms for each million characters inserted: a long text would keep
+// the window from answering, even to a close, for seconds.
+void Memo::Insert(const QString &text)
+{
+    if (!hold || text.size() <= PieceLength)
+        return insertPlainText(text);
+    hold(*this, [this, text] { InsertInPieces(text); });
+}
+
+// Once the window has closed, the rest would be lost with it: it is left out.
+void Memo::InsertInPieces(const QString &text)
+{
+    const bool shown = isVisible();
+    QTextCursor cursor = textCursor();
+    for (qsizetype from = 0; from < text.size() && isVisible() == shown;) {
+        const qsizetype to = PieceEnd(text, from);
+        if (from == 0)
+            cursor.beginEditBlock();
+        else
+            cursor.joinPreviousEditBlock();
+        cursor.insertText(text.mid(from, to - from));
+        cursor.endEditBlock();
+        setTextCursor(cursor);
+        from = to;
+        pause(0);
+    }
 }
 
 // Shift+F10 asks for the context menu, as the Menu key does; Qt's X11 and Wayland clients ask
