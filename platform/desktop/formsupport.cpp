@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -27,6 +28,56 @@ namespace {
 constexpr char FormFace[] = "MS Sans Serif";
 constexpr std::array StandInFaces{PENTARC_STAND_IN_FAMILIES};
 constexpr char StandInPackage[] = "fonts-liberation";
+
+// The scripts of the program's languages that the faces a Debian system has with it (Liberation
+// and DejaVu: Latin, Cyrillic and Greek) do not write, and the package that brings a face for
+// each.
+struct ScriptFace
+{
+    QLocale::Language language;
+    QLocale::Script script; // AnyScript: whichever the language is written in
+    QFontDatabase::WritingSystem writing;
+    const char *package;
+};
+
+constexpr ScriptFace ScriptFaces[] = {
+    {QLocale::Japanese, QLocale::AnyScript, QFontDatabase::Japanese, "fonts-noto-cjk"},
+    {QLocale::Korean, QLocale::AnyScript, QFontDatabase::Korean, "fonts-noto-cjk"},
+    {QLocale::Chinese, QLocale::SimplifiedHanScript, QFontDatabase::SimplifiedChinese,
+     "fonts-noto-cjk"},
+    {QLocale::Chinese, QLocale::TraditionalHanScript, QFontDatabase::TraditionalChinese,
+     "fonts-noto-cjk"},
+    {QLocale::Arabic, QLocale::AnyScript, QFontDatabase::Arabic, "fonts-noto-core"},
+    {QLocale::Persian, QLocale::AnyScript, QFontDatabase::Arabic, "fonts-noto-core"},
+    {QLocale::Hebrew, QLocale::AnyScript, QFontDatabase::Hebrew, "fonts-noto-core"},
+};
+
+const ScriptFace *ScriptFaceFor(const QLocale &language)
+{
+    for (const ScriptFace &each : ScriptFaces)
+        if (each.language == language.language() &&
+            (each.script == QLocale::AnyScript || each.script == language.script()))
+            return &each;
+    return nullptr;
+}
+
+// Without a face for its script, every text of the translation shows as boxes, and nothing
+// else would say why. A platform with no faces at all (minimal) shows no text to lack them.
+void SayIfNoFaceWritesLanguage()
+{
+    const QLocale language; // the translation's, once it is installed
+    const ScriptFace *needed = ScriptFaceFor(language);
+    if (!needed || !QFontDatabase::families(needed->writing).isEmpty() ||
+        QFontDatabase::families().isEmpty())
+        return;
+    std::fprintf(
+        stderr, "%s\n",
+        qUtf8Printable(QCoreApplication::translate("LoadForm",
+                                                   "pentarc: no font for %1 is installed, so the "
+                                                   "text shows as boxes; install one (%2 on Debian "
+                                                   "and Ubuntu)")
+                           .arg(language.nativeLanguageName(), QLatin1String(needed->package))));
+}
 
 // A face that is missing is asked for only when no other is there (see below): the last is
 // taken without asking.
@@ -70,7 +121,8 @@ QStringList StandInsFor(QStringList families)
 void TakeAsApplicationFont(const QFont &font)
 {
     QApplication::setFont(font.resolve(QApplication::font()));
-    if (font.families().contains(StandInFace()) && QFontInfo(font).family() != StandInFace())
+    if (font.families().contains(StandInFace()) && QFontInfo(font).family() != StandInFace() &&
+        !QFontDatabase::families().isEmpty())
         std::fprintf(stderr, "%s\n",
                      qUtf8Printable(QCoreApplication::translate(
                                         "LoadForm", "pentarc: the font %1 is not installed, so the "
@@ -140,6 +192,7 @@ void platform::LoadForm(QWidget &window, const std::function<void()> &setup)
     const StandInFonts standIns(window);
     setup();
     MirrorForReading(window);
+    SayIfNoFaceWritesLanguage();
 }
 
 // Set before the first show; a window manager that places windows itself may still move it.

@@ -45,6 +45,8 @@ class TestHostile : public QObject
     void silentPeerIsNamed();
     void memoryLimitSaysSo_data();
     void memoryLimitSaysSo();
+    void noFontForLanguageSaysSo_data();
+    void noFontForLanguageSaysSo();
 };
 
 void TestHostile::noWindowSystemSaysWhatIsMissing_data()
@@ -215,6 +217,60 @@ void TestHostile::memoryLimitSaysSo()
     QCOMPARE(program.exitCode(), 1);
     QVERIFY2(QRegularExpression("^" + line + "[^\\n]*\\n$").match(said).hasMatch(),
              qPrintable(said));
+}
+
+void TestHostile::noFontForLanguageSaysSo_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("fontFolders");
+    QTest::addColumn<QString>("line"); // empty: nothing said of fonts
+
+    const QString liberation = "/usr/share/fonts/truetype/liberation";
+    const QString dejavu = "/usr/share/fonts/truetype/dejavu";
+    QTest::newRow("Japanese with no CJK font")
+        << "ja_JP.UTF-8" << QStringList{liberation, dejavu}
+        << "pentarc: 日本語のフォントがインストールされていないため、文字が四角で表示されます。"
+           "インストールしてください（Debian と Ubuntu では fonts-noto-cjk）";
+    QTest::newRow("Arabic with Liberation alone")
+        << "ar_EG.UTF-8" << QStringList{liberation}
+        << "pentarc: لا يوجد خط مثبت للغة العربية، لذا تظهر النصوص مربعات؛ ثبّت خطًا لها "
+           "(fonts-noto-core على Debian وUbuntu)";
+    // DejaVu Sans has Arabic letters.
+    QTest::newRow("Arabic with Liberation and DejaVu")
+        << "ar_EG.UTF-8" << QStringList{liberation, dejavu} << "";
+    QTest::newRow("German with Liberation alone") << "de_DE.UTF-8" << QStringList{liberation} << "";
+}
+
+// The window shows all the same, and the line names the package that brings a face.
+void TestHostile::noFontForLanguageSaysSo()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, fontFolders);
+    QFETCH(QString, line);
+
+    QTemporaryDir folder;
+    QFile fonts(folder.filePath("fonts.conf"));
+    QVERIFY(fonts.open(QIODevice::WriteOnly));
+    fonts.write("<?xml version=\"1.0\"?>\n<fontconfig>\n");
+    for (const QString &each : fontFolders)
+        fonts.write(QString("<dir>%1</dir>\n").arg(each).toUtf8());
+    fonts.write(
+        QString("<cachedir>%1</cachedir>\n</fontconfig>\n").arg(folder.filePath("cache")).toUtf8());
+    fonts.close();
+    e2e::Session session;
+    QVERIFY(session.Ready());
+    QProcessEnvironment environment =
+        session.Environment({{"LANG", locale}, {"FONTCONFIG_FILE", fonts.fileName()}});
+    for (const char *overriding : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(overriding);
+    QVERIFY(session.Start(environment));
+    session.probe.RequestClose();
+    session.program.ExitsCleanly();
+    const QString said = QString::fromUtf8(session.program.Process().readAllStandardError());
+    if (line.isEmpty())
+        QVERIFY2(!said.contains("font"), qPrintable(said));
+    else
+        QVERIFY2(said.contains(line + '\n'), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestHostile)
