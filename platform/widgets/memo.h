@@ -35,8 +35,9 @@ class Memo : public QPlainTextEdit
 
   private:
     void AlignForReading();
-    void Insert(const QString &text);
-    void InsertInPieces(const QString &text);
+    // Of text, or of UTF-8.
+    template <typename Text> void Insert(const Text &text);
+    template <typename Text> void InsertInPieces(const Text &text);
     // The formats `source` offers, asked of its owner once for what the user is doing now.
     QStringList Formats(const QMimeData *source) const;
 

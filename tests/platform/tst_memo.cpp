@@ -340,13 +340,19 @@ void TestMemo::copyGivesTextAlone()
 void TestMemo::longPasteGoesInPieces_data()
 {
     QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("inPieces");
     QTest::addColumn<int>("closeAfterPieces"); // 0: not closed
     const QString line = QString("x").repeated(99) + "\n";
-    QTest::newRow("a short text: at once") << line.repeated(10) << false << 0;
-    QTest::newRow("a long text in lines: in pieces") << line.repeated(10000) + "end" << true << 0;
+    const QString plain = "text/plain";
+    const QString utf8 = "text/plain;charset=utf-8";
+    QTest::newRow("a short text: at once") << line.repeated(10) << plain << false << 0;
+    QTest::newRow("a long text in lines: in pieces")
+        << line.repeated(10000) + "end" << plain << true << 0;
+    QTest::newRow("a long text as UTF-8, letters of two to four bytes: in pieces")
+        << (QString("é€😀 ").repeated(20) + "\n").repeated(5000) + "end" << utf8 << true << 0;
     QTest::newRow("a long text, the window closed meanwhile: the rest left out")
-        << line.repeated(10000) << true << 1;
+        << line.repeated(10000) << plain << true << 1;
 }
 
 // Inserted in pieces with the window served between them, the text arrives whole, at the
@@ -354,6 +360,7 @@ void TestMemo::longPasteGoesInPieces_data()
 void TestMemo::longPasteGoesInPieces()
 {
     QFETCH(QString, pasted);
+    QFETCH(QString, format);
     QFETCH(bool, inPieces);
     QFETCH(int, closeAfterPieces);
     Memo memo;
@@ -381,7 +388,7 @@ void TestMemo::longPasteGoesInPieces()
     cursor.setPosition(17, QTextCursor::KeepAnchor);
     memo.setTextCursor(cursor);
     auto *data = new QMimeData;
-    data->setText(pasted);
+    data->setData(format, pasted.toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);
     memo.paste();
     QCOMPARE(holds, int(inPieces));
