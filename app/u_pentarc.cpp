@@ -24,6 +24,7 @@ TForm1::TForm1(SleepFunction sleep, QWidget *parent)
     ui->StaticText1->setToolTip(ui->StaticText1->toolTip().arg(platform::LicenceFolder()));
     ui->StaticText1->SetPressTurn(platform::AfterRun);
     ui->StaticText1->SetClock(platform::InputMadeAt);
+    ui->Memo1->SetLongInsertion(platform::RunHoldingInput, pause);
     platform::CentreOnScreen(*this);
     platform::KeepLogicalSize(*this);
 }

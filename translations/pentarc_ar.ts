@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: الخط %1 غير مثبت، لذا قد لا يتسع المكان المخصص للنص؛ ثبّته (%2 على Debian وUbuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: لا يوجد خط مثبت للغة %1، لذا تظهر النصوص مربعات؛ ثبّت خطًا لها (%2 على Debian وUbuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

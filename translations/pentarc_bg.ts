@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: шрифтът %1 не е инсталиран, затова текстът може да не се побере на мястото си; инсталирайте го (%2 в Debian и Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: не е инсталиран шрифт за езика %1, затова текстът се показва като квадратчета; инсталирайте такъв (%2 в Debian и Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

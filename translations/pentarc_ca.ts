@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: el tipus de lletra %1 no està instal·lat, per tant és possible que el text no càpiga al seu lloc; instal·leu-lo (%2 a Debian i Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: no hi ha cap tipus de lletra instal·lat per a la llengua %1, per tant el text es mostra com a quadrets; instal·leu-ne un (%2 a Debian i Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

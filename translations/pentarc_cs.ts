@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: písmo %1 není nainstalováno, takže se text nemusí vejít na své místo; nainstalujte ho (%2 v Debianu a Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: pro jazyk %1 není nainstalováno žádné písmo, takže se text zobrazuje jako čtverečky; nějaké nainstalujte (%2 v Debianu a Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

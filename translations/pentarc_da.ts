@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: skrifttypen %1 er ikke installeret, så teksten passer måske ikke på sin plads; installer den (%2 i Debian og Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: der er ingen skrifttype installeret til sproget %1, så teksten vises som firkanter; installer en (%2 i Debian og Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

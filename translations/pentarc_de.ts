@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: Die Schrift %1 ist nicht installiert, daher passt der Text möglicherweise nicht in seinen Bereich; bitte installieren (%2 unter Debian und Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: Für die Sprache %1 ist keine Schrift installiert, daher erscheint der Text als Kästchen; bitte eine installieren (%2 unter Debian und Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: la fuente %1 no está instalada, así que puede que el texto no quepa en su sitio; instálela (%2 en Debian y Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: no hay ninguna fuente instalada para el idioma %1, así que el texto se ve como cuadros; instale una (%2 en Debian y Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

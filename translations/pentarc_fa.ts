@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: قلم %1 نصب نیست، پس ممکن است متن در جای خود جا نشود؛ آن را نصب کنید (%2 در Debian و Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: هیچ قلمی برای زبان %1 نصب نیست، پس متن به شکل مربع نمایش داده می‌شود؛ یک قلم نصب کنید (%2 در Debian و Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: fonttia %1 ei ole asennettu, joten teksti ei ehkä mahdu paikalleen; asenna se (%2 Debianissa ja Ubuntussa)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: kielelle %1 ei ole asennettu fonttia, joten teksti näkyy ruutuina; asenna sellainen (%2 Debianissa ja Ubuntussa)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc&#xa0;: la police %1 n’est pas installée, le texte risque donc de ne pas tenir à sa place&#xa0;; installez-la (%2 sous Debian et Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc&#xa0;: aucune police n’est installée pour la langue %1, le texte s’affiche donc sous forme de carrés&#xa0;; installez-en une (%2 sous Debian et Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: chan eil an cruth-clò %1 stàlaichte, mar sin dh’fhaoidte nach bi àite gu leòr aig an teacsa; stàlaich e (%2 air Debian is Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: chan eil cruth-clò airson a’ chànain %1 stàlaichte, mar sin chithear an teacsa mar bhogsaichean; stàlaich fear (%2 air Debian is Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

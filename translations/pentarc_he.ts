@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: הגופן %1 אינו מותקן, ולכן ייתכן שהטקסט לא ייכנס למקומו; יש להתקין אותו (%2 ב־Debian וב־Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: לא מותקן גופן עבור השפה %1, ולכן הטקסט מוצג כריבועים; יש להתקין גופן כזה (%2 ב־Debian וב־Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

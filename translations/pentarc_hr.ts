@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: font %1 nije instaliran pa tekst možda neće stati na svoje mjesto; instalirajte ga (%2 na Debianu i Ubuntuu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: za jezik %1 nije instaliran nijedan font pa se tekst prikazuje kao kvadratići; instalirajte neki (%2 na Debianu i Ubuntuu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

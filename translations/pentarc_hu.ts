@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: a(z) %1 betűkészlet nincs telepítve, ezért a szöveg talán nem fér el a helyén; telepítse (Debianon és Ubuntun: %2)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: nincs telepítve betűkészlet a(z) %1 nyelvhez, ezért a szöveg négyzetekként jelenik meg; telepítsen egyet (Debianon és Ubuntun: %2)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: il carattere %1 non è installato, quindi il testo potrebbe non stare al suo posto; installarlo (%2 su Debian e Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: non è installato alcun carattere per la lingua %1, quindi il testo appare come quadratini; installarne uno (%2 su Debian e Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

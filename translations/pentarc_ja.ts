@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: フォント %1 がインストールされていないため、文字が収まらないことがあります。インストールしてください（Debian と Ubuntu では %2）</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: %1のフォントがインストールされていないため、文字が四角で表示されます。インストールしてください（Debian と Ubuntu では %2）</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

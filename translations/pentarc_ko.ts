@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: %1 글꼴이 설치되어 있지 않아 글자가 제자리에 들어가지 않을 수 있습니다. 글꼴을 설치하세요(Debian과 Ubuntu에서는 %2)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: %1 글꼴이 설치되어 있지 않아 글자가 네모로 표시됩니다. 글꼴을 설치하세요(Debian과 Ubuntu에서는 %2)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: fonts %1 nav instalēts, tāpēc teksts var neietilpt savā vietā; instalējiet to (%2 Debian un Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: valodai %1 nav instalēts neviens fonts, tāpēc teksts tiek rādīts kā kvadrātiņi; instalējiet kādu (%2 Debian un Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

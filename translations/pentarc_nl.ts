@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: het lettertype %1 is niet geïnstalleerd, dus de tekst past misschien niet op zijn plaats; installeer het (%2 in Debian en Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: er is geen lettertype voor de taal %1 geïnstalleerd, dus de tekst verschijnt als vakjes; installeer er een (%2 in Debian en Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: skrifta %1 er ikkje installert, så teksten får kanskje ikkje plass; installer ho (%2 i Debian og Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: det er ikkje installert noka skrift for språket %1, så teksten blir vist som firkantar; installer ei (%2 i Debian og Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: czcionka %1 nie jest zainstalowana, więc tekst może się nie zmieścić na swoim miejscu; zainstaluj ją (%2 w Debianie i Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: nie zainstalowano żadnej czcionki dla języka %1, więc tekst wyświetla się jako kwadraty; zainstaluj jakąś (%2 w Debianie i Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

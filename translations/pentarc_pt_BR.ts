@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: a fonte %1 não está instalada, então o texto pode não caber no seu lugar; instale-a (%2 no Debian e no Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: não há nenhuma fonte instalada para o idioma %1, então o texto aparece como quadradinhos; instale uma (%2 no Debian e no Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: шрифт %1 не установлен, поэтому текст может не поместиться в отведённое место; установите его (%2 в Debian и Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: для языка %1 не установлен ни один шрифт, поэтому текст отображается квадратиками; установите подходящий шрифт (%2 в Debian и Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: písmo %1 nie je nainštalované, takže sa text nemusí zmestiť na svoje miesto; nainštalujte ho (%2 v Debiane a Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: pre jazyk %1 nie je nainštalované žiadne písmo, takže sa text zobrazuje ako štvorčeky; nejaké nainštalujte (%2 v Debiane a Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: %1 yazı tipi kurulu değil, bu yüzden metin yerine sığmayabilir; lütfen kurun (Debian ve Ubuntu’da %2)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: %1 dili için kurulu bir yazı tipi yok, bu yüzden metin kutucuklar olarak görünüyor; lütfen bir tane kurun (Debian ve Ubuntu’da %2)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc: шрифт %1 не встановлено, тому текст може не поміститися на своє місце; встановіть його (%2 у Debian та Ubuntu)</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc: для мови %1 не встановлено жодного шрифту, тому текст показується квадратиками; встановіть відповідний шрифт (%2 у Debian та Ubuntu)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc：未安装字体 %1，文字可能放不下；请安装它（在 Debian 和 Ubuntu 上为 %2）</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc：未安装适用于%1的字体，文字会显示为方框；请安装一个（在 Debian 和 Ubuntu 上为 %2）</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -58,6 +58,10 @@
         <source>pentarc: the font %1 is not installed, so the text may not fit its place; install it (%2 on Debian and Ubuntu)</source>
         <translation>pentarc：未安裝字型 %1，文字可能放不下；請安裝（在 Debian 和 Ubuntu 上為 %2）</translation>
     </message>
+    <message>
+        <source>pentarc: no font for %1 is installed, so the text shows as boxes; install one (%2 on Debian and Ubuntu)</source>
+        <translation>pentarc：未安裝適用於%1的字型，文字會顯示為方框；請安裝一個（在 Debian 和 Ubuntu 上為 %2）</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -83,6 +83,42 @@ QString FaceForLanguage()
     return QFontDatabase::writingSystems(system).contains(letters) ? system : StandInFace();
 }
 
+// The package that brings a face for letters that the faces a Debian system has with it
+// (Liberation and DejaVu: Latin, Cyrillic and Greek) do not write.
+const char *PackageWriting(QFontDatabase::WritingSystem letters)
+{
+    switch (letters) {
+    case QFontDatabase::Japanese:
+    case QFontDatabase::Korean:
+    case QFontDatabase::SimplifiedChinese:
+    case QFontDatabase::TraditionalChinese:
+        return "fonts-noto-cjk";
+    case QFontDatabase::Arabic:
+    case QFontDatabase::Hebrew:
+        return "fonts-noto-core";
+    default:
+        return nullptr;
+    }
+}
+
+// Without a face for its letters, every text of the translation shows as boxes, and nothing
+// else would say why. A platform with no faces at all (minimal) shows no text to lack them.
+void SayIfNoFaceWritesLanguage()
+{
+    const QLocale language; // the translation's, once it is installed
+    const QFontDatabase::WritingSystem letters = WritingSystemOf(language.script());
+    const char *package = PackageWriting(letters);
+    if (!package || !QFontDatabase::families(letters).isEmpty() ||
+        QFontDatabase::families().isEmpty())
+        return;
+    std::fprintf(stderr, "%s\n",
+                 qUtf8Printable(QCoreApplication::translate(
+                                    "LoadForm", "pentarc: no font for %1 is installed, so the "
+                                                "text shows as boxes; install one (%2 on Debian "
+                                                "and Ubuntu)")
+                                    .arg(language.nativeLanguageName(), QLatin1String(package))));
+}
+
 // Asking for a face that is missing makes Qt search all the system's faces for fallbacks
 // before it takes the substitute, which is costly on a desktop with many fonts. So each font the
 // form sets is given the stand-in's name as it arrives, before any control lays out text in it.
@@ -116,7 +152,8 @@ QStringList StandInsFor(QStringList families, const QString &face)
 void TakeAsApplicationFont(const QFont &font)
 {
     QApplication::setFont(font.resolve(QApplication::font()));
-    if (font.families().contains(StandInFace()) && QFontInfo(font).family() != StandInFace())
+    if (font.families().contains(StandInFace()) && QFontInfo(font).family() != StandInFace() &&
+        !QFontDatabase::families().isEmpty())
         std::fprintf(stderr, "%s\n",
                      qUtf8Printable(QCoreApplication::translate(
                                         "LoadForm", "pentarc: the font %1 is not installed, so the "
@@ -186,6 +223,7 @@ void platform::LoadForm(QWidget &window, const std::function<void()> &setup)
     const StandInFonts standIns(window);
     setup();
     MirrorForReading(window);
+    SayIfNoFaceWritesLanguage();
 }
 
 // Set before the first show; a window manager that places windows itself may still move it.

@@ -1,5 +1,7 @@
 #include "desktop/startup.h"
 
+#include "desktop/addresslimit.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QRegularExpression>
@@ -13,7 +15,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -55,7 +60,74 @@ struct Said
 };
 
 QtMessageHandler earlier = nullptr;
-QList<Said> *saidMeanwhile = nullptr;
+QList<Said> *saidMeanwhile = nullptr; // while the application is made
+
+// Where memory runs short at start-up, Qt's threads fail to start and leave it waiting for
+// them for ever, its allocations throw where nothing catches them, and its fonts come out
+// missing. The line that says so is made while there is memory to make it.
+char shortOfMemory[320] =
+    "pentarc: not enough memory to start; close other programs, or add memory\n";
+std::terminate_handler earlierTerminate = nullptr;
+
+// What start-up takes with no limit, in kB, with room to spare (some 250 MB on Qt 6.4).
+constexpr unsigned long long StartsWithinKb = 300000;
+
+void MakeShortOfMemoryLine()
+{
+    if (const unsigned long long limit = platform::AddressSpaceLimitKb())
+        std::snprintf(shortOfMemory, sizeof shortOfMemory,
+                      "pentarc: not enough memory to start: its address space is limited to %llu "
+                      "kB (ulimit -v); raise the limit to %llu kB or more\n",
+                      limit, StartsWithinKb);
+}
+
+[[noreturn]] void SayShortOfMemory()
+{
+    std::fputs(shortOfMemory, stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+bool ThrownForWantOfMemory()
+{
+    try {
+        if (const std::exception_ptr thrown = std::current_exception())
+            std::rethrow_exception(thrown);
+    } catch (const std::bad_alloc &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+    return false;
+}
+
+// An allocation that nothing catches ends start-up here rather than in an abort.
+[[noreturn]] void EndUncaught()
+{
+    if (ThrownForWantOfMemory())
+        SayShortOfMemory();
+    earlierTerminate();
+    std::abort();
+}
+
+// What start-up takes beyond the program's code and libraries, mapped before it starts: some
+// 45 MB where a limit leaves it no more, with room to spare. Asked of the allocator at once:
+// where it says no, start-up would fail half-way, in ways that name other faults (no display,
+// no font) or none at all.
+constexpr std::size_t StartUpTakes = std::size_t(64) << 20;
+
+bool RoomToStart()
+{
+    void *room = std::malloc(StartUpTakes);
+    std::free(room);
+    return room != nullptr;
+}
+
+// Qt says so, and then waits for the thread that never started.
+bool ThreadFailedToStart(const QString &message)
+{
+    return message.contains(QLatin1String("Thread creation error"));
+}
 
 QString Environment(const char *name)
 {
@@ -83,6 +155,10 @@ QString Missing(const QString &said)
 
 void Hold(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    if (ThreadFailedToStart(message))
+        SayShortOfMemory();
+    if (!saidMeanwhile)
+        return earlier(type, context, message);
     if (type != QtFatalMsg) {
         saidMeanwhile->append(
             {type, context.file, context.line, context.function, context.category, message});
@@ -144,7 +220,11 @@ QByteArray WhatDoesNotAnswer(Waiting what)
 
 void StartUpWatch::Start()
 {
-    watcher = std::thread(&StartUpWatch::Watch, this);
+    try {
+        watcher = std::thread(&StartUpWatch::Watch, this);
+    } catch (const std::system_error &) { // no room for the thread's stack
+        SayShortOfMemory();
+    }
 }
 
 void StartUpWatch::Now(Waiting what)
@@ -200,6 +280,10 @@ void platform::LeaveOutUnusableScales()
 
 void platform::GuardStartUp()
 {
+    MakeShortOfMemoryLine();
+    if (!RoomToStart())
+        SayShortOfMemory();
+    earlierTerminate = std::set_terminate(EndUncaught);
     watch.Start();
     saidMeanwhile = new QList<Said>;
     earlier = qInstallMessageHandler(Hold);
@@ -207,17 +291,19 @@ void platform::GuardStartUp()
 
 void platform::StartedUp()
 {
-    qInstallMessageHandler(earlier);
-    for (const Said &each : *saidMeanwhile) {
+    const QList<Said> said = std::move(*saidMeanwhile);
+    delete saidMeanwhile;
+    saidMeanwhile = nullptr;
+    for (const Said &each : said) {
         const QMessageLogContext context(each.file, each.line, each.function, each.category);
         qt_message_output(each.type, context, each.message);
     }
-    delete saidMeanwhile;
-    saidMeanwhile = nullptr;
     watch.Now(Waiting::Bus);
 }
 
 void platform::Shown()
 {
     watch.Now(Waiting::Nothing);
+    qInstallMessageHandler(earlier);
+    std::set_terminate(earlierTerminate);
 }

@@ -12,7 +12,9 @@ void LeaveOutUnusableScales();
 // Qt ends a program that reaches no window system with an abort, a core dump and five lines
 // that suggest reinstalling it. Between these two calls, made around the making of the
 // application, such a failure instead says in one line what is missing and ends the program
-// with exit code 1; what Qt says meanwhile is said once the application exists.
+// with exit code 1; what Qt says meanwhile is said once the application exists. From the
+// first until Shown, memory that runs short likewise ends the program with one line that
+// says so, and exit code 1.
 void GuardStartUp();
 void StartedUp();
 

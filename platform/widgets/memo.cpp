@@ -28,24 +28,15 @@ bool HoldsText(const QStringList &formats)
     return formats.contains(Utf8Text) || formats.contains(Text);
 }
 
-// The text in one request to its owner: QMimeData::text() asks for UTF-8 text first and then
-// for plain text, and an owner that never answers would cost the toolkit's timeout twice.
-QString TextOf(const QMimeData &source, const QStringList &formats)
-{
-    if (formats.contains(Utf8Text))
-        return QString::fromUtf8(source.data(Utf8Text));
-    return source.text(); // asks only for what is offered: plain text
-}
-
 // What the memo takes to hold a pasted text besides the text itself, for each character: its
 // layout and its undo step (200 MiB pasted take 1.25 GB in all).
 constexpr std::size_t HeldPerCharacter = 8;
 
 // Asked of the allocator at once: under a memory limit it says no here, where the memo would
 // otherwise fail half-way through and take its text with it.
-bool RoomFor(const QString &text)
+bool RoomFor(qsizetype characters)
 {
-    void *room = std::malloc(std::size_t(text.size()) * HeldPerCharacter);
+    void *room = std::malloc(std::size_t(characters) * HeldPerCharacter);
     std::free(room);
     return room != nullptr;
 }
@@ -60,11 +51,70 @@ void Refuse()
                stderr);
 }
 
+// A piece of a long insertion, in characters: a few milliseconds' work, so that a close asked
+// for meanwhile is served at once. Pieces end at a line's end: a line is laid out again with
+// each piece added to it, and one that takes many pieces would take minutes.
+constexpr qsizetype PieceLength = qsizetype(1) << 18;
+
+// Text, or UTF-8, whose line ends are the one byte '\n' that no other character holds.
+template <typename Text> qsizetype PieceEnd(const Text &text, qsizetype from)
+{
+    const qsizetype end = from + PieceLength;
+    if (end >= text.size())
+        return text.size();
+    if (const qsizetype lineEnd = text.lastIndexOf('\n', end); lineEnd >= from)
+        return lineEnd + 1;
+    const qsizetype nextLineEnd = text.indexOf('\n', end);
+    return nextLineEnd < 0 ? text.size() : nextLineEnd + 1;
+}
+
+QString Piece(const QString &text, qsizetype from, qsizetype to)
+{
+    return text.mid(from, to - from);
+}
+
+// UTF-8 is made text a piece at a time: at once it would take a fifth of a second for 200 MiB,
+// with the window not answering.
+QString Piece(const QByteArray &utf8, qsizetype from, qsizetype to)
+{
+    return QString::fromUtf8(utf8.constData() + from, to - from);
+}
+
+// QTextCursor::selectedText looks each piece of the text up anew, some 6 ms for each MiB; the
+// whole text comes out at once many times faster. So a selection of most of it is cut from that.
+QString SelectedText(const QTextCursor &selection)
+{
+    const int start = selection.selectionStart();
+    const int end = selection.selectionEnd();
+    const QTextDocument &document = *selection.document();
+    if (2 * (end - start) < document.characterCount())
+        return selection.selectedText();
+    QString text = document.toRawText();
+    text.truncate(end);
+    text.remove(0, start);
+    return text;
+}
+
+// The selection as Qt's plain-text copy gives it: line and paragraph breaks as new lines,
+// no-break spaces as spaces.
+QString AsPlainText(QString selected)
+{
+    for (QChar &each : selected) {
+        const char16_t code = each.unicode();
+        if (code == QChar::ParagraphSeparator || code == QChar::LineSeparator)
+            each = u'\n';
+        else if (code == QChar::Nbsp)
+            each = u' ';
+    }
+    return selected;
+}
+
 } // namespace
 
 Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
 {
     AlignForReading();
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { given = {}; });
 }
 
 void Memo::changeEvent(QEvent *event)
@@ -82,6 +132,27 @@ void Memo::AlignForReading()
     option.setTextDirection(layoutDirection());
     option.setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
     document()->setDefaultTextOption(option);
+}
+
+void Memo::SetLongInsertion(Holder holder, Pause pauser)
+{
+    hold = std::move(holder);
+    pause = std::move(pauser);
+}
+
+// A plain edit gives its text alone. Qt's own offers HTML, OpenDocument and Markdown besides,
+// made from a copy of the selection as a document, once anyone asks for any format: seconds,
+// and gigabytes, for a long text, with the window frozen meanwhile.
+QMimeData *Memo::createMimeDataFromSelection() const
+{
+    const QTextCursor selection = textCursor();
+    if (selection.selectionStart() != given.from || selection.selectionEnd() != given.to) {
+        given = {selection.selectionStart(), selection.selectionEnd(),
+                 AsPlainText(SelectedText(selection))};
+    }
+    auto *data = new QMimeData;
+    data->setText(given.text);
+    return data;
 }
 
 // Another program's data asks its owner for the formats each time, and an owner that does not
@@ -111,15 +182,53 @@ void Memo::insertFromMimeData(const QMimeData *source)
     const QStringList formats = Formats(source);
     if (!HoldsText(formats))
         return;
+    // One request to the owner: QMimeData::text() asks for UTF-8 text first and then for plain
+    // text, and an owner that never answers would cost the toolkit's timeout twice.
+    const bool utf8 = formats.contains(Utf8Text);
+    QByteArray bytes;
     QString text;
     try {
-        text = TextOf(*source, formats);
+        if (utf8)
+            bytes = source->data(Utf8Text);
+        else
+            text = source->text(); // asks only for what is offered: plain text
     } catch (const std::bad_alloc &) {
         return Refuse();
     }
-    if (!RoomFor(text))
+    if (!RoomFor(utf8 ? bytes.size() : text.size())) // a byte for each character at the least
         return Refuse();
-    insertPlainText(text);
+    if (utf8)
+        Insert(bytes);
+    else
+        Insert(text);
+}
+
+// A document takes some 50 ms for each million characters inserted: a long text would keep
+// the window from answering, even to a close, for seconds.
+template <typename Text> void Memo::Insert(const Text &text)
+{
+    if (!hold || text.size() <= PieceLength)
+        return insertPlainText(Piece(text, 0, text.size()));
+    hold(*this, [this, text] { InsertInPieces(text); });
+}
+
+// Once the window has closed, the rest would be lost with it: it is left out.
+template <typename Text> void Memo::InsertInPieces(const Text &text)
+{
+    const bool shown = isVisible();
+    QTextCursor cursor = textCursor();
+    for (qsizetype from = 0; from < text.size() && isVisible() == shown;) {
+        const qsizetype to = PieceEnd(text, from);
+        if (from == 0)
+            cursor.beginEditBlock();
+        else
+            cursor.joinPreviousEditBlock();
+        cursor.insertText(Piece(text, from, to));
+        cursor.endEditBlock();
+        setTextCursor(cursor);
+        from = to;
+        pause(0);
+    }
 }
 
 // Shift+F10 asks for the context menu, as the Menu key does; Qt's X11 and Wayland clients ask

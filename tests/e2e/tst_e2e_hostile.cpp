@@ -43,7 +43,10 @@ class TestHostile : public QObject
     void unusableSettingsAreLeftOut();
     void silentPeerIsNamed_data();
     void silentPeerIsNamed();
-    void windowTooLargeForMemorySaysSo();
+    void memoryLimitSaysSo_data();
+    void memoryLimitSaysSo();
+    void noFontForLanguageSaysSo_data();
+    void noFontForLanguageSaysSo();
 };
 
 void TestHostile::noWindowSystemSaysWhatIsMissing_data()
@@ -172,25 +175,102 @@ void TestHostile::silentPeerIsNamed()
              qPrintable(said));
 }
 
-// At scale 10 the window needs some 260 MB, more than a 300 MB address space leaves Qt.
-void TestHostile::windowTooLargeForMemorySaysSo()
+void TestHostile::memoryLimitSaysSo_data()
+{
+    QTest::addColumn<QString>("addressSpace");
+    QTest::addColumn<Variables>("variables");
+    QTest::addColumn<QString>("line");
+
+    // About 100 MB: Qt's threads could not start, its allocations would throw, and its fonts
+    // and display would seem missing.
+    QTest::newRow("a memory limit at start-up")
+        << "102400000" << Variables()
+        << "pentarc: not enough memory to start: its address space is limited to 100000 kB "
+           "\\(ulimit -v\\); raise the limit";
+    // At scale 10 the window needs some 260 MB, more than a 300 MB address space leaves Qt.
+    QTest::newRow("a window too large for a memory limit")
+        << "300000000" << Variables{{"QT_SCALE_FACTOR", "10"}}
+        << "pentarc: a window of \\d+ by \\d+ pixels \\(at scale 10\\) does not fit in the "
+           "memory there is";
+}
+
+// The one line, and nothing else: no abort, and no word of a display or a font that is there.
+void TestHostile::memoryLimitSaysSo()
 {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("the address sanitizer reserves more address space than any limit leaves");
 #endif
+    QFETCH(QString, addressSpace);
+    QFETCH(Variables, variables);
+    QFETCH(QString, line);
+
     e2e::Session session;
     QVERIFY(session.Ready());
+    const QTemporaryDir runtime; // a desktop session's, so that Qt has nothing else to say
+    variables.insert("XDG_RUNTIME_DIR", runtime.path());
     QProcess program;
-    program.setProcessEnvironment(session.Environment({{"QT_SCALE_FACTOR", "10"}}));
-    program.start("prlimit", {"--as=300000000", "--", PENTARC_EXECUTABLE});
-    QVERIFY2(program.waitForFinished(EndsWithinMs), "it showed a window it cannot paint");
+    program.setProcessEnvironment(session.Environment(variables));
+    program.start("prlimit", {"--as=" + addressSpace, "--", PENTARC_EXECUTABLE});
+    QVERIFY2(program.waitForFinished(EndsWithinMs), "it went on without the memory it needs");
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
-    const QRegularExpression line(
-        "(?m)^pentarc: a window of \\d+ by \\d+ pixels \\(at scale 10\\) does "
-        "not fit in the memory there is");
-    QVERIFY2(line.match(said).hasMatch(), qPrintable(said));
+    QVERIFY2(QRegularExpression("^" + line + "[^\\n]*\\n$").match(said).hasMatch(),
+             qPrintable(said));
+}
+
+void TestHostile::noFontForLanguageSaysSo_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("fontFolders");
+    QTest::addColumn<QString>("line"); // empty: nothing said of fonts
+
+    const QString liberation = "/usr/share/fonts/truetype/liberation";
+    const QString dejavu = "/usr/share/fonts/truetype/dejavu";
+    QTest::newRow("Japanese with no CJK font")
+        << "ja_JP.UTF-8" << QStringList{liberation, dejavu}
+        << "pentarc: 日本語のフォントがインストールされていないため、文字が四角で表示されます。"
+           "インストールしてください（Debian と Ubuntu では fonts-noto-cjk）";
+    QTest::newRow("Arabic with Liberation alone")
+        << "ar_EG.UTF-8" << QStringList{liberation}
+        << "pentarc: لا يوجد خط مثبت للغة العربية، لذا تظهر النصوص مربعات؛ ثبّت خطًا لها "
+           "(fonts-noto-core على Debian وUbuntu)";
+    // DejaVu Sans has Arabic letters.
+    QTest::newRow("Arabic with Liberation and DejaVu")
+        << "ar_EG.UTF-8" << QStringList{liberation, dejavu} << "";
+    QTest::newRow("German with Liberation alone") << "de_DE.UTF-8" << QStringList{liberation} << "";
+}
+
+// The window shows all the same, and the line names the package that brings a face.
+void TestHostile::noFontForLanguageSaysSo()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, fontFolders);
+    QFETCH(QString, line);
+
+    QTemporaryDir folder;
+    QFile fonts(folder.filePath("fonts.conf"));
+    QVERIFY(fonts.open(QIODevice::WriteOnly));
+    fonts.write("<?xml version=\"1.0\"?>\n<fontconfig>\n");
+    for (const QString &each : fontFolders)
+        fonts.write(QString("<dir>%1</dir>\n").arg(each).toUtf8());
+    fonts.write(
+        QString("<cachedir>%1</cachedir>\n</fontconfig>\n").arg(folder.filePath("cache")).toUtf8());
+    fonts.close();
+    e2e::Session session;
+    QVERIFY(session.Ready());
+    QProcessEnvironment environment =
+        session.Environment({{"LANG", locale}, {"FONTCONFIG_FILE", fonts.fileName()}});
+    for (const char *overriding : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(overriding);
+    QVERIFY(session.Start(environment));
+    session.probe.RequestClose();
+    session.program.ExitsCleanly();
+    const QString said = QString::fromUtf8(session.program.Process().readAllStandardError());
+    if (line.isEmpty())
+        QVERIFY2(!said.contains("font"), qPrintable(said));
+    else
+        QVERIFY2(said.contains(line + '\n'), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestHostile)

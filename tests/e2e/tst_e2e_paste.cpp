@@ -4,7 +4,9 @@
 
 #include "session.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTest>
 
 using namespace screenprobe;
@@ -19,6 +21,7 @@ class TestPaste : public QObject
     void nothingToPaste_data();
     void nothingToPaste();
     void textIsPastedOnce();
+    void closeDuringLargePasteClosesAtOnce();
 
   private:
     QString Clipboard() const { return e2e::Clipboard(session->display.Name()); }
@@ -113,6 +116,36 @@ void TestPaste::textIsPastedOnce()
     QCOMPARE(Clipboard().count("xyzzy"), 1);
     owner.kill();
     owner.waitForFinished();
+}
+
+// A text that takes the memo seconds to take in, all at once: 160 MiB, 6 s on a fast machine.
+// Once asked to close, the program is gone well before then, however slow the machine.
+void TestPaste::closeDuringLargePasteClosesAtOnce()
+{
+    constexpr int Mebibytes = 160;
+    constexpr qint64 GoneWithinMs = 2500;
+    QTemporaryFile text;
+    QVERIFY(text.open());
+    const QByteArray mebibyte = (QByteArray(63, 'x') + '\n').repeated((1 << 20) / 64);
+    for (int i = 0; i < Mebibytes; ++i)
+        text.write(mebibyte);
+    text.close();
+    QProcess owner;
+    e2e::StartXclip(owner, session->display.Name(),
+                    {"-selection", "clipboard", "-i", text.fileName(), "-quiet"});
+    QVERIFY(owner.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(Clipboard().startsWith("xxx"), 10000);
+
+    probe->PressKeys({"Control_L", "v"});
+    QTest::qWait(e2e::HandPauseMs); // the paste under way
+    QElapsedTimer clock;
+    clock.start();
+    probe->RequestClose();
+    session->program.ExitsCleanly(int(e2e::ExitWithinMs));
+    const qint64 goneMs = clock.elapsed();
+    owner.kill();
+    owner.waitForFinished();
+    QVERIFY2(goneMs < GoneWithinMs, qPrintable(QString("exited after %1 ms").arg(goneMs)));
 }
 
 QTEST_GUILESS_MAIN(TestPaste)

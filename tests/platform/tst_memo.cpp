@@ -120,6 +120,10 @@ class TestMemo : public QObject
     void keyboardMenu();
     void pasteTooLargeIsRefused_data();
     void pasteTooLargeIsRefused();
+    void copyGivesTextAlone_data();
+    void copyGivesTextAlone();
+    void longPasteGoesInPieces_data();
+    void longPasteGoesInPieces();
 };
 
 void TestMemo::takesTextAskingOnce_data()
@@ -284,6 +288,122 @@ void TestMemo::pasteTooLargeIsRefused()
     }
     QCOMPARE(memo.toPlainText().size(), qsizetype(12) + (taken ? characters : 0));
     QVERIFY(memo.toPlainText().startsWith("typed before"));
+}
+
+void TestMemo::copyGivesTextAlone_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to"); // -1: to the end
+    const QString lines = "first line\nsecond\tline\n\nlast";
+    QTest::newRow("lines, all of them") << lines << 0 << -1;
+    QTest::newRow("lines, from within one to within another") << lines << 6 << 17;
+    QTest::newRow("lines, within one") << lines << 2 << 5;
+    QTest::newRow("a no-break space, a line separator") << QString("a\u00a0b\u2028c\nd") << 0 << -1;
+    QTest::newRow("a long text, most of it")
+        << QString("0123456789\n").repeated(20000) << 5 << 200000;
+}
+
+// Another program gets the text as a plain edit gives it, and nothing else: Qt's editors
+// offer HTML, OpenDocument and Markdown besides, made from the whole selection when asked.
+void TestMemo::copyGivesTextAlone()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    const auto select = [&](QPlainTextEdit &edit) {
+        edit.setPlainText(text);
+        QTextCursor cursor = edit.textCursor();
+        cursor.setPosition(from);
+        if (to < 0)
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        else
+            cursor.setPosition(to, QTextCursor::KeepAnchor);
+        edit.setTextCursor(cursor);
+        edit.copy();
+    };
+    QPlainTextEdit plain;
+    select(plain);
+    const QString plainCopy = QGuiApplication::clipboard()->text();
+    Memo memo;
+    select(memo);
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(copied->formats(), QStringList{"text/plain"});
+    QCOMPARE(copied->text(), plainCopy);
+    memo.selectAll(); // the text as Qt's own copy gives it, and no more
+    memo.copy();
+    memo.setTextCursor(QTextCursor(memo.document())); // the same range again: the same text
+    select(memo);
+    QCOMPARE(QGuiApplication::clipboard()->text(), plainCopy);
+}
+
+void TestMemo::longPasteGoesInPieces_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("inPieces");
+    QTest::addColumn<int>("closeAfterPieces"); // 0: not closed
+    const QString line = QString("x").repeated(99) + "\n";
+    const QString plain = "text/plain";
+    const QString utf8 = "text/plain;charset=utf-8";
+    QTest::newRow("a short text: at once") << line.repeated(10) << plain << false << 0;
+    QTest::newRow("a long text in lines: in pieces")
+        << line.repeated(10000) + "end" << plain << true << 0;
+    QTest::newRow("a long text as UTF-8, letters of two to four bytes: in pieces")
+        << (QString("é€😀 ").repeated(20) + "\n").repeated(5000) + "end" << utf8 << true << 0;
+    QTest::newRow("a long text, the window closed meanwhile: the rest left out")
+        << line.repeated(10000) << plain << true << 1;
+}
+
+// Inserted in pieces with the window served between them, the text arrives whole, at the
+// cursor, replacing the selection, and goes in one undo step.
+void TestMemo::longPasteGoesInPieces()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, format);
+    QFETCH(bool, inPieces);
+    QFETCH(int, closeAfterPieces);
+    Memo memo;
+    memo.resize(200, 100);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    int holds = 0;
+    int pauses = 0;
+    bool atLineStarts = true; // a line laid out again for each piece would take minutes
+    memo.SetLongInsertion(
+        [&](QObject &, const std::function<void()> &call) {
+            ++holds;
+            call();
+        },
+        [&](int) {
+            const QTextCursor at = memo.textCursor();
+            const bool last = at.position() == 7 + pasted.size();
+            atLineStarts = atLineStarts && (at.atBlockStart() || last);
+            if (++pauses == closeAfterPieces)
+                memo.close();
+        });
+    memo.setPlainText("before [selected] after");
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(7);
+    cursor.setPosition(17, QTextCursor::KeepAnchor);
+    memo.setTextCursor(cursor);
+    auto *data = new QMimeData;
+    data->setData(format, pasted.toUtf8());
+    QGuiApplication::clipboard()->setMimeData(data);
+    memo.paste();
+    QCOMPARE(holds, int(inPieces));
+    QCOMPARE(pauses > 1, inPieces && !closeAfterPieces);
+    QVERIFY(atLineStarts);
+    const QString text = memo.toPlainText();
+    if (closeAfterPieces) {
+        QVERIFY(text.size() < pasted.size());
+        QVERIFY(pasted.startsWith(text.mid(7, text.size() - 7 - 6)));
+        return;
+    }
+    QCOMPARE(text, "before " + pasted + " after");
+    QCOMPARE(memo.textCursor().position(), 7 + pasted.size());
+    memo.undo();
+    QCOMPARE(memo.toPlainText(), QString("before [selected] after"));
 }
 
 QTEST_MAIN(TestMemo)
