@@ -29,28 +29,14 @@ constexpr char FormFace[] = "MS Sans Serif";
 constexpr std::array StandInFaces{PENTARC_STAND_IN_FAMILIES};
 constexpr char StandInPackage[] = "fonts-liberation";
 
-// The later stand-ins this system has, for the letters `face` lacks: Wine's Tahoma has no
-// Hebrew and no Latvian ķ, ļ or ņ, which Qt would otherwise take from whatever face it finds,
-// one with other line heights, after searching them all.
-void FillGapsOf(const QString &face, std::size_t from)
-{
-    QStringList others;
-    for (std::size_t i = from; i < StandInFaces.size(); ++i)
-        if (QFontDatabase::hasFamily(StandInFaces[i]))
-            others << StandInFaces[i];
-    QFont::insertSubstitutions(face, others);
-}
-
 // A face that is missing is asked for only when no other is there (see below): the last is
 // taken without asking.
 const QString &StandInFace()
 {
     static const QString face = [] {
         for (std::size_t i = 0; i + 1 < StandInFaces.size(); ++i)
-            if (QFontDatabase::hasFamily(StandInFaces[i])) {
-                FillGapsOf(StandInFaces[i], i + 1);
+            if (QFontDatabase::hasFamily(StandInFaces[i]))
                 return QString(StandInFaces[i]);
-            }
         return QString(StandInFaces.back());
     }();
     return face;

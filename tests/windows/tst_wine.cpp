@@ -844,6 +844,10 @@ void TestWine::memoDoesNotScroll()
         QEXPECT_FAIL(
             "", "Tahoma wraps the Gaelic explanation into three lines more than the memo holds",
             Abort);
+    if (language == "lv" && windowsFaces)
+        QEXPECT_FAIL("",
+                     "Wine's Tahoma lacks ķ, ļ and ņ; the face Qt takes for them has taller lines",
+                     Abort);
     QVERIFY2(changed <= 4, qPrintable(QString("%1 columns of the memo changed").arg(changed)));
     probe->RequestClose();
     program.ExitsCleanly(10000);
