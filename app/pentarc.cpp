@@ -2,6 +2,7 @@
 #include "desktop/exit.h"
 #include "desktop/pictures.h"
 #include "desktop/startup.h"
+#include "desktop/textoutlines.h"
 #include "desktop/translation.h"
 #include "hold/drophold.h"
 #include "hold/keyhold.h"
@@ -31,6 +32,7 @@ void Introduce(QApplication &application)
 int main(int argc, char *argv[])
 {
     platform::LeaveOutUnusableScales();
+    platform::SmoothTextAtEverySize();
     platform::GuardStartUp();
     QApplication application(argc, argv);
     platform::StartedUp();

@@ -2,7 +2,10 @@
 // the same Qt and run from the same folder: start-up to the first painted window, in
 // interleaved rounds, with the median of the per-round ratios and their middle half; then, in
 // one more start of each with Wine's font tracing on, how many distinct faces each selects,
-// which shows whether it searched the installed faces for a fallback.
+// which shows whether it searched the installed faces for a fallback. So in two prefixes, one
+// with Windows' own faces in its Fonts folder and one as `wineboot -i` leaves it, each with
+// Wine's server running from start to start, as for a second program of a session, and with a
+// fresh server for each start, as for the first.
 //   bench_wine FOLDER BASELINE.exe [ROUNDS]
 // where FOLDER is the unpacked portable folder (pentarc.exe and its DLLs); on an X display with
 // a window manager (see tools/windows --bench).
@@ -56,11 +59,13 @@ bool RunWine(const QString &prefix, const QStringList &arguments)
     return server.waitForFinished(120000) && wine.exitCode() == 0;
 }
 
-// A prefix with Windows' own faces in its Fonts folder, as the tests make it.
-bool MakePrefix(const QString &prefix)
+// A prefix with Windows' own faces in its Fonts folder, as the tests make it, or without them.
+bool MakePrefix(const QString &prefix, bool windowsFaces)
 {
     if (!RunWine(prefix, {"wineboot", "-i"}))
         return false;
+    if (!windowsFaces)
+        return true;
     const QDir wineFonts("/usr/share/wine/fonts");
     const QString fonts = prefix + "/drive_c/windows/Fonts/";
     for (const QString &font : wineFonts.entryList(QDir::Files))
@@ -71,8 +76,15 @@ bool MakePrefix(const QString &prefix)
 
 int hungStarts = 0;
 
-// Starts the program with Wine's server already running, as a second program of a session
-// is; returns the time to its painted window, and its standard error (Wine's traces). Now and
+// Ends the prefix's Wine server and waits until it has gone.
+void EndServer(const QString &prefix)
+{
+    QProcess::execute(
+        "sh", {"-c", "WINEPREFIX=\"$0\" wineserver -k; WINEPREFIX=\"$0\" wineserver -w", prefix});
+}
+
+// Starts the program, with Wine's server as it is; returns the time to its painted window, and
+// its standard error (Wine's traces). Now and
 // then Wine's loader waits on its server for good, before any of the program has run: such a
 // start is ended and made again, and counted.
 double StartUp(const Program &program, const QString &prefix, const QString &debug,
@@ -141,6 +153,66 @@ double At(QList<double> values, double share)
     return values[qsizetype(std::lround(share * double(values.size() - 1)))];
 }
 
+struct Rounds
+{
+    QList<double> pentarcMs, baselineMs, ratios;
+};
+
+// Interleaved starts of the two, each with a fresh server or with the one left running.
+Rounds Measure(const Program &pentarc, const Program &baseline, const QString &prefix,
+               bool freshServer, int rounds)
+{
+    Rounds measured;
+    for (int round = 0; round < rounds; ++round) {
+        const bool pentarcFirst = round % 2;
+        double ms[2];
+        for (int i = 0; i < 2; ++i) {
+            if (freshServer)
+                EndServer(prefix);
+            ms[i] = StartUp(pentarcFirst == (i == 0) ? pentarc : baseline, prefix, "-all");
+        }
+        measured.pentarcMs << (pentarcFirst ? ms[0] : ms[1]);
+        measured.baselineMs << (pentarcFirst ? ms[1] : ms[0]);
+        measured.ratios << measured.pentarcMs.last() / measured.baselineMs.last();
+    }
+    return measured;
+}
+
+void Report(const char *prefixKind, const char *server, int rounds, const Rounds &measured)
+{
+    std::printf("bench_wine: %s, %s: start-up to the painted window under %d rounds: Pentarc "
+                "%.0f ms, one-button window %.0f ms (medians); per-round ratio %.3fx (middle "
+                "half %.3f-%.3f)\n",
+                prefixKind, server, rounds, Median(measured.pentarcMs), Median(measured.baselineMs),
+                Median(measured.ratios), At(measured.ratios, 0.25), At(measured.ratios, 0.75));
+    std::fflush(stdout);
+}
+
+// Both server states in one prefix, then the faces each program selects there.
+bool MeasurePrefix(const Program &pentarc, const Program &baseline, const QString &prefix,
+                   bool windowsFaces, int rounds)
+{
+    const char *kind = windowsFaces ? "prefix with Windows' faces" : "default prefix";
+    if (!MakePrefix(prefix, windowsFaces)) {
+        std::fprintf(stderr, "bench_wine: the Wine prefix could not be made\n");
+        return false;
+    }
+    StartUp(baseline, prefix, "-all"); // the first start fills Wine's caches
+    StartUp(pentarc, prefix, "-all");
+    Report(kind, "a fresh server", rounds, Measure(pentarc, baseline, prefix, true, rounds));
+    // Wine's server stays up between rounds, as in a session: a start measures the program.
+    QProcess::execute("sh", {"-c", "WINEPREFIX=\"$0\" wineserver -p", prefix});
+    Report(kind, "the server running", rounds, Measure(pentarc, baseline, prefix, false, rounds));
+
+    QByteArray pentarcTrace, baselineTrace;
+    StartUp(pentarc, prefix, "+font", &pentarcTrace);
+    StartUp(baseline, prefix, "+font", &baselineTrace);
+    std::printf("bench_wine: %s: distinct faces selected: Pentarc %d, one-button window %d\n", kind,
+                DistinctFaces(pentarcTrace), DistinctFaces(baselineTrace));
+    EndServer(prefix);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -164,43 +236,13 @@ int main(int argc, char *argv[])
     const Program baseline{baselineExe, "Baseline"};
 
     QTemporaryDir work;
-    const QString prefix = work.filePath("prefix");
-    if (!MakePrefix(prefix)) {
-        std::fprintf(stderr, "bench_wine: the Wine prefix could not be made\n");
-        return 1;
-    }
-    // Wine's server stays up between rounds, as in a session: a start measures the program.
-    QProcess server;
-    server.setProcessEnvironment(WineEnvironment(prefix, "-all"));
-    server.start("wineserver", {"-p"});
-    server.waitForFinished();
-    StartUp(baseline, prefix, "-all"); // the first start fills Wine's caches
-    StartUp(pentarc, prefix, "-all");
-
-    QList<double> pentarcMs, baselineMs, ratios;
-    for (int round = 0; round < rounds; ++round) {
-        const bool pentarcFirst = round % 2;
-        const double first = StartUp(pentarcFirst ? pentarc : baseline, prefix, "-all");
-        const double second = StartUp(pentarcFirst ? baseline : pentarc, prefix, "-all");
-        pentarcMs << (pentarcFirst ? first : second);
-        baselineMs << (pentarcFirst ? second : first);
-        ratios << pentarcMs.last() / baselineMs.last();
-    }
-    std::printf("bench_wine: start-up to the painted window under %d rounds: Pentarc %.0f ms, "
-                "one-button window %.0f ms (medians); per-round ratio %.3fx (middle half "
-                "%.3f-%.3f)\n",
-                rounds, Median(pentarcMs), Median(baselineMs), Median(ratios), At(ratios, 0.25),
-                At(ratios, 0.75));
-    std::fflush(stdout);
-
-    QByteArray pentarcTrace, baselineTrace;
-    StartUp(pentarc, prefix, "+font", &pentarcTrace);
-    StartUp(baseline, prefix, "+font", &baselineTrace);
-    std::printf("bench_wine: distinct faces selected: Pentarc %d, one-button window %d\n",
-                DistinctFaces(pentarcTrace), DistinctFaces(baselineTrace));
+    for (const bool windowsFaces : {true, false})
+        if (!MeasurePrefix(pentarc, baseline,
+                           work.filePath(windowsFaces ? "windows faces" : "default"), windowsFaces,
+                           rounds))
+            return 1;
     if (hungStarts)
         std::printf("bench_wine: %d start(s) hung in Wine's loader and were made again\n",
                     hungStarts);
-    QProcess::execute("sh", {"-c", "WINEPREFIX=\"$0\" wineserver -k", prefix});
     return 0;
 }

@@ -134,7 +134,7 @@ operations can be seen.
 
 Dieses Programm erkundet, wie man etwas zeichnen kann, das dem Logo der Olympischen Ringe ähnelt.
 
-Die Kreise werden mit der Operation Ellipse auf die Zeichenfläche eines Bildes gezeichnet; Größen und Mittelpunkte sind nach Augenmaß gewählt. Zuerst kommen die drei oberen Kreise, dann die zwei unteren, sodass die unteren Ringe auf den oberen zu liegen scheinen. Dann werden kleine Stücke der oberen Ringe mit der Operation Arc neu gezeichnet, sodass diese an den richtigen Stellen über die unteren Ringe zu laufen scheinen.
+Die Kreise werden mit der Operation Ellipse auf die Zeichenfläche eines Bildes gezeichnet; Größen und Mittelpunkte sind nach Augenmaß gewählt. Zuerst kommen die drei oberen Kreise, dann die zwei unteren, sodass die unteren Ringe auf den oberen zu liegen scheinen. Dann werden kleine Stücke der oberen Ringe mit der Operation Arc neu gezeichnet, sodass sie an den richtigen Stellen über die unteren zu laufen scheinen.
 
 Nach jeder Operation hält das Programm eine Sekunde inne, damit man die Reihenfolge sieht.</translation>
     </message>

@@ -132,7 +132,7 @@ operations can be seen.
  </source>
         <translation>Un programa anterior usaba la imagen de la derecha para un acertijo: colocar los dígitos del 1 al 9 en las nueve zonas que forman los anillos, de modo que cada círculo sume lo mismo.
 
-Este programa explora formas de dibujar algo parecido al logotipo de los anillos olímpicos.
+Este programa explora cómo dibujar algo parecido al logo de los anillos olímpicos.
 
 Los círculos se dibujan en el lienzo de una imagen con la operación Ellipse; sus tamaños y centros se eligieron a ojo. Primero se dibujan los tres círculos de arriba y luego los dos de abajo, así que los anillos de abajo parecen quedar encima de los de arriba. Después se redibujan pequeños trozos de los anillos de arriba con la operación Arc, para que parezcan pasar por encima de los dos de abajo en los lugares correctos.
 

@@ -136,7 +136,7 @@ Ce programme explore des façons de dessiner une figure qui rappelle le logo des
 
 Les cercles sont tracés sur le canevas d’une image avec l’opération Ellipse&#xa0;; leurs tailles et leurs centres ont été choisis à l’œil. Les trois cercles du haut sont tracés d’abord, puis les deux du bas, si bien que les anneaux du bas semblent posés sur ceux du haut. Puis de petits morceaux des anneaux du haut sont retracés avec l’opération Arc, pour qu’ils semblent passer par-dessus les deux anneaux du bas aux bons endroits.
 
-Le programme s’arrête une seconde après chaque opération, pour qu’on en voie l’ordre.</translation>
+Le programme s’arrête une seconde après chaque opération pour en montrer l’ordre.</translation>
     </message>
     <message>
         <source>This program uses Qt, © The Qt Company Ltd and other contributors, under the GNU LGPL version 3.

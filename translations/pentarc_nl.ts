@@ -132,9 +132,9 @@ operations can be seen.
  </source>
         <translation>Een eerder programma gebruikte de afbeelding rechts voor een puzzel: zet de cijfers 1 tot en met 9 zo in de negen vlakken die de ringen vormen dat elke cirkel dezelfde som heeft.
 
-Dit programma verkent manieren om iets te tekenen dat lijkt op het logo van de olympische ringen.
+Dit programma verkent hoe je iets tekent dat op het olympische logo lijkt.
 
-De cirkels worden met de bewerking Ellipse op het canvas van een afbeelding getekend; hun grootte en middelpunt zijn op het oog gekozen. Eerst worden de drie bovenste cirkels getekend, dan de onderste twee, zodat de onderste ringen op de bovenste drie lijken te liggen. Daarna worden kleine stukjes van de bovenste ringen opnieuw getekend met de bewerking Arc, zodat die ringen op de juiste plaatsen over de twee onderste lijken te lopen.
+De cirkels worden met de bewerking Ellipse op het canvas van een afbeelding getekend; hun grootte en middelpunt zijn op het oog gekozen. Eerst worden de drie bovenste cirkels getekend, dan de onderste twee, zodat de onderste ringen op de bovenste lijken te liggen. Daarna worden kleine stukjes van de bovenste ringen hertekend met de bewerking Arc, zodat ze op de juiste plaatsen over de twee onderste lijken te lopen.
 
 Het programma pauzeert na elke bewerking een seconde, zodat de volgorde te zien is.</translation>
     </message>

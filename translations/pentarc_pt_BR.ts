@@ -134,7 +134,7 @@ operations can be seen.
 
 Este programa explora maneiras de desenhar algo parecido com o logotipo dos anéis olímpicos.
 
-Os círculos são desenhados na tela de uma imagem com a operação Ellipse; seus tamanhos e centros foram escolhidos a olho. Primeiro vêm os três círculos de cima, depois os dois de baixo, e assim os anéis de baixo parecem ficar sobre os três de cima. Depois, pequenos trechos dos anéis de cima são redesenhados com a operação Arc, para que pareçam passar por cima dos dois anéis de baixo nos lugares certos.
+Os círculos são desenhados na tela de uma imagem com a operação Ellipse; seus tamanhos e centros foram escolhidos a olho. Primeiro vêm os três círculos de cima, depois os dois de baixo, e assim os anéis de baixo parecem ficar sobre os de cima. Depois, pequenos trechos dos anéis de cima são redesenhados com a operação Arc, para que pareçam passar sobre os dois anéis de baixo nos lugares certos.
 
 O programa faz uma pausa de um segundo após cada operação para que se veja a ordem delas.</translation>
     </message>

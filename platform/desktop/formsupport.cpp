@@ -23,9 +23,10 @@ namespace {
 // this system has. "MS Sans Serif" is a bitmap face whose sizes do not follow the screen:
 // on Windows its outline twin, Microsoft Sans Serif, made to its metrics, stands in for it, as
 // Windows itself takes it where text must scale; Wine has no Microsoft Sans Serif, and takes
-// its own dialog face, Tahoma, for Windows' (its "MS Shell Dlg"). On Linux, Liberation Sans
-// (Debian's fonts-liberation, installed with the program) has close metrics, so the memo's stored
-// line breaks still fit.
+// its own dialog face, Tahoma, for Windows' (its "MS Shell Dlg"), and a prefix without Wine's
+// faces has the host's, Liberation Sans among them, rather than a serif face. On Linux, Liberation
+// Sans (Debian's fonts-liberation, installed with the program) has close metrics, so the memo's
+// stored line breaks still fit.
 constexpr char FormFace[] = "MS Sans Serif";
 constexpr std::array StandInFaces{PENTARC_STAND_IN_FAMILIES};
 constexpr char StandInPackage[] = "fonts-liberation";

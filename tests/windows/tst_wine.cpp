@@ -15,8 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -61,6 +63,9 @@ class TestWine : public QObject
     void closeMidRunEndsAtOnce();
     void textWholeAtEveryDpi_data();
     void textWholeAtEveryDpi();
+    void memoDoesNotScroll_data();
+    void memoDoesNotScroll();
+    void memoTextSmoothedAtHighDpi();
     void installerInstallsAndUninstallsSilently();
     void installsForWhom_data();
     void installsForWhom();
@@ -93,6 +98,7 @@ class TestWine : public QObject
     e2e::StandInOpener opener; // the desktop's, which Wine's shell hands web addresses to
     QString folder;            // the unpacked portable folder
     QString zipPrefix;         // the Wine prefix the portable program runs in
+    QString defaultPrefix;     // one as `wineboot -i` leaves it, without Wine's faces
     int dpi = 96;              // that prefix's
 };
 
@@ -268,6 +274,8 @@ void TestWine::initTestCase()
     folder = unpacked + "/" + top.first();
     zipPrefix = work.filePath("prefix");
     QVERIFY2(MakePrefix(zipPrefix), "the Wine prefix could not be made");
+    defaultPrefix = work.filePath("default prefix");
+    QVERIFY2(Wine(defaultPrefix, {"wineboot", "-i"}), "the default Wine prefix could not be made");
 }
 
 void TestWine::Start(const QString &prefix, const QStringList &arguments)
@@ -936,6 +944,117 @@ void TestWine::textWholeAtEveryDpi()
 
     const QRect memo = Scaled(form::Memo1Geometry, scale).adjusted(frame, frame, -frame, -frame);
     QCOMPARE(TextBands(*probe, memo), StoredLines());
+    probe->RequestClose();
+    program.ExitsCleanly(10000);
+}
+
+namespace {
+
+// The locale each language of the build is seen in, with the region Windows has it for.
+QString LocaleOf(const QString &language)
+{
+    static const QMap<QString, QString> regions{
+        {"ar", "EG"}, {"cs", "CZ"}, {"da", "DK"}, {"fa", "IR"}, {"gd", "GB"},
+        {"he", "IL"}, {"ko", "KR"}, {"nn", "NO"}, {"uk", "UA"}, {"ca", "ES"}};
+    if (language.contains('_'))
+        return language;
+    return language + "_" + regions.value(language, language.toUpper());
+}
+
+bool WrittenFromTheRight(const QString &language)
+{
+    return language == "ar" || language == "he" || language == "fa";
+}
+
+QRect Mirrored(const QRect &inForm)
+{
+    return {form::Form1Geometry.width() - inForm.x() - inForm.width(), inForm.y(), inForm.width(),
+            inForm.height()};
+}
+
+// How many columns of the two pictures of one area differ.
+int ColumnsChanged(const QList<unsigned> &before, const QList<unsigned> &after, int width)
+{
+    QSet<int> columns;
+    for (qsizetype i = 0; i < std::min(before.size(), after.size()); ++i)
+        if (before[i] != after[i])
+            columns << int(i % width);
+    return int(columns.size()) + int(std::abs(before.size() - after.size()));
+}
+
+} // namespace
+
+void TestWine::memoDoesNotScroll_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("windowsFaces");
+    for (const bool windowsFaces : {true, false})
+        for (const QString &language : QStringList("en") + Languages())
+            QTest::addRow("%s, %s", qPrintable(language),
+                          windowsFaces ? "Windows' faces" : "a default prefix")
+                << language << windowsFaces;
+}
+
+// The explanation is whole in the memo, in every language and whichever of its faces Wine has:
+// Ctrl+End moves the caret to its end, and the text stays where it is. In the window of a
+// language written from the right the memo stands mirrored.
+void TestWine::memoDoesNotScroll()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, windowsFaces);
+    if (language == "ja")
+        QSKIP("the program ends at start-up in a Japanese session under Wine (docs/windows.md)");
+    QString locale = "C.UTF-8";
+    if (language != "en") {
+        locale = LocaleOf(language) + ".UTF-8";
+        QVERIFY2(CompileLocale(LocaleOf(language), work.filePath("locale")),
+                 qPrintable("localedef could not compile " + LocaleOf(language)));
+    }
+    const bool fromTheRight = WrittenFromTheRight(language);
+    const QRect memo = fromTheRight ? Mirrored(form::Memo1Geometry) : form::Memo1Geometry;
+    const QRect text = memo.adjusted(2, 2, -2, -2); // inside its frame
+    program.Process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QVERIFY(program.Start(WineEnvironment(windowsFaces ? zipPrefix : defaultPrefix, locale), *probe,
+                          {folder + "/pentarc.exe"}, 30000));
+    probe->Click(memo.center());
+    probe->PressKeys({"Control_L", "Home"});
+    QTest::qWait(700);
+    const QList<unsigned> atStart = probe->ClientPixels(text);
+    probe->PressKeys({"Control_L", "End"});
+    QTest::qWait(700);
+    const QList<unsigned> atEnd = probe->ClientPixels(text);
+    QVERIFY2(!atStart.isEmpty(), "no memo");
+    // The caret, one pixel wide, shown or not, where it was and where it went.
+    const int changed = ColumnsChanged(atStart, atEnd, text.width());
+    if (language == "gd" && windowsFaces)
+        QEXPECT_FAIL(
+            "", "Tahoma wraps the Gaelic explanation into three lines more than the memo holds",
+            Abort);
+    if (language == "lv" && windowsFaces)
+        QEXPECT_FAIL("",
+                     "Wine's Tahoma lacks ķ, ļ and ņ; the face Qt takes for them has taller lines",
+                     Abort);
+    QVERIFY2(changed <= 4, qPrintable(QString("%1 columns of the memo changed").arg(changed)));
+    probe->RequestClose();
+    program.ExitsCleanly(10000);
+    if (!windowsFaces)
+        QProcess::execute("sh", {"-c", "WINEPREFIX=\"$0\" wineserver -k", defaultPrefix});
+}
+
+// At 144 DPI, where Tahoma's own table of sizes leaves its glyphs unsmoothed, the memo's text
+// is smoothed as Wine's own dialogs are: its glyphs have edges between ink and paper.
+void TestWine::memoTextSmoothedAtHighDpi()
+{
+    QVERIFY(SetDpi(144));
+    program.Process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QVERIFY(program.Start(WineEnvironment(zipPrefix), *probe, {folder + "/pentarc.exe"}, 30000));
+    QTest::qWait(1000);
+    const QRect memo = Scaled(form::Memo1Geometry, 1.5).adjusted(6, 6, -6, -6);
+    QSet<int> greys;
+    for (const unsigned pixel : probe->ClientPixels(memo))
+        greys << int(((pixel >> 16 & 0xff) * 11 + (pixel >> 8 & 0xff) * 16 + (pixel & 0xff) * 5) /
+                     32);
+    QVERIFY2(greys.size() > 2, qPrintable(QString("%1 grey levels").arg(greys.size())));
     probe->RequestClose();
     program.ExitsCleanly(10000);
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+
+// Has the program's text drawn from its faces' outlines, smoothed, at every size, where the
+// system's own glyph rendering would leave some sizes unsmoothed and drop pixels of thin
+// strokes. Call before the application exists.
+void SmoothTextAtEverySize();
+
+} // namespace platform

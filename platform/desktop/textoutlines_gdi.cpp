@@ -1,0 +1,15 @@
+#include "desktop/textoutlines.h"
+
+#include <QByteArray>
+
+// Qt's Windows font engine has GDI render each glyph, and GDI follows the face's own table of
+// sizes to smooth at: Tahoma, Wine's dialog face, asks for none from 9 to 16 pixels, the memo's
+// at 96 to 144 DPI, and Wine's rasteriser then drops pixels of thin strokes ("2026" read as
+// "2025" at 120 DPI). Glyphs larger than this many pixels Qt fills from their outlines
+// instead, smoothed, as it does text too large to cache: at one pixel, all of them. A value
+// the user set is kept.
+void platform::SmoothTextAtEverySize()
+{
+    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
+        qputenv("QT_MAX_CACHED_GLYPH_SIZE", QByteArray("1"));
+}

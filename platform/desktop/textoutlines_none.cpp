@@ -1,0 +1,5 @@
+#include "desktop/textoutlines.h"
+
+// FreeType, which renders the glyphs here, smooths them at every size as the system's settings
+// say.
+void platform::SmoothTextAtEverySize() {}
