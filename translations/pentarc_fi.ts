@@ -132,7 +132,7 @@ operations can be seen.
  </source>
         <translation>Eräs aiempi ohjelma käytti oikealla olevaa kuvaa pulmaan: numerot 1–9 sijoitetaan renkaiden muodostamiin yhdeksään alueeseen niin, että jokaisen ympyrän summa on sama.
 
-Tämä ohjelma kokeilee tapoja piirtää olympiarenkaiden logon kaltaista.
+Tämä ohjelma kokeilee tapoja piirtää olympiarenkaiden kaltainen kuvio.
 
 Ympyrät piirretään kuvan piirtopinnalle Ellipse-toiminnolla; niiden koot ja keskipisteet on valittu silmämääräisesti. Ensin piirretään kolme ylempää ympyrää, sitten kaksi alempaa, joten alemmat renkaat näyttävät olevan kolmen ylemmän päällä. Sitten ylempien renkaiden pieniä osia piirretään uudelleen Arc-toiminnolla, jotta ne näyttäisivät kulkevan oikeista kohdista kahden alemman renkaan yli.
 
