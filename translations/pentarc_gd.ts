@@ -130,11 +130,11 @@ The program pauses for a second after
 each operation so that the order of the
 operations can be seen.
  </source>
-        <translation>Chleachd prògram na bu tràithe an dealbh air an taobh deas airson tòimhseachain: na figearan 1 gu 9 a chur sna naoi raointean a nì na fàinneachan ach am bi an aon suim anns gach cearcall.
+        <translation>Chleachd prògram nas sine an dealbh air an taobh deas airson tòimhseachain: na figearan 1–9 a chur sna naoi raointean a nì na fàinneachan ach am bi an aon suim anns gach cearcall.
 
-Tha am prògram seo a’ sgrùdadh dhòighean air rud a tharraing a tha coltach ri suaicheantas nam fàinneachan Oilimpigeach.
+Tha am prògram seo a’ feuchainn air rud coltach ri suaicheantas nam fàinneachan Oilimpigeach a tharraing.
 
-Thèid na cearcaill a tharraing air canabhas deilbh leis a’ ghnìomh Ellipse; chaidh am meud is am meadhan a thaghadh a-rèir sùla. Thèid na trì cearcaill àrda a tharraing an toiseach, an uair sin an dà ìosal, agus mar sin tha coltas gu bheil na fàinneachan ìosal air muin nan trì àrda. An uair sin ath-tharraingear pìosan beaga dhe na fàinneachan àrda leis a’ ghnìomh Arc, ach am bi coltas gu bheil iad a’ dol thairis air an dà fhàinne ìosal far am bu chòir.
+Tarraingear na cearcaill air canabhas deilbh leis a’ ghnìomh Ellipse; chaidh am meud is am meadhan a thaghadh a-rèir sùla. Tarraingear na trì àrda an toiseach, an uair sin an dà ìosal, agus mar sin tha coltas gu bheil na fàinneachan ìosal air muin nan àrda. An uair sin ath-tharraingear pìosan beaga dhe na fàinneachan àrda leis a’ ghnìomh Arc, ach am bi coltas gu bheil iad a’ dol thairis orra far am bu chòir.
 
 Stadaidh am prògram diog an dèidh gach gnìomh ach am faicear an t-òrdugh.</translation>
     </message>

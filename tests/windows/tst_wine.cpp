@@ -1026,10 +1026,6 @@ void TestWine::memoDoesNotScroll()
     QVERIFY2(!atStart.isEmpty(), "no memo");
     // The caret, one pixel wide, shown or not, where it was and where it went.
     const int changed = ColumnsChanged(atStart, atEnd, text.width());
-    if (language == "gd" && windowsFaces)
-        QEXPECT_FAIL(
-            "", "Tahoma wraps the Gaelic explanation into three lines more than the memo holds",
-            Abort);
     if (language == "lv" && windowsFaces)
         QEXPECT_FAIL("",
                      "Wine's Tahoma lacks ķ, ļ and ņ; the face Qt takes for them has taller lines",
