@@ -206,8 +206,10 @@ void TestHostile::memoryLimitSaysSo()
 
     e2e::Session session;
     QVERIFY(session.Ready());
-    const QTemporaryDir runtime; // a desktop session's, so that Qt has nothing else to say
+    // A desktop session's runtime folder and locale, so that Qt has nothing else to say.
+    const QTemporaryDir runtime;
     variables.insert("XDG_RUNTIME_DIR", runtime.path());
+    variables.insert("LC_ALL", "C.UTF-8");
     QProcess program;
     program.setProcessEnvironment(session.Environment(variables));
     program.start("prlimit", {"--as=" + addressSpace, "--", PENTARC_EXECUTABLE});

@@ -148,13 +148,13 @@ void TestFormSupport::faceHasTheLanguagesLetters_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QFontDatabase::WritingSystem>("letters");
-    QTest::addColumn<bool>("standIn");
 
-    QTest::newRow("English, in the stand-in") << "en_US" << QFontDatabase::Latin << true;
-    QTest::newRow("Russian, whose letters the stand-in has")
-        << "ru_RU" << QFontDatabase::Cyrillic << true;
-    QTest::newRow("Persian, whose letters it lacks") << "fa_IR" << QFontDatabase::Arabic << false;
-    QTest::newRow("Hebrew, likewise") << "he_IL" << QFontDatabase::Hebrew << false;
+    QTest::newRow("English, in the stand-in") << "en_US" << QFontDatabase::Latin;
+    QTest::newRow("Russian, whose letters the stand-in has") << "ru_RU" << QFontDatabase::Cyrillic;
+    QTest::newRow("Persian, whose letters it lacks") << "fa_IR" << QFontDatabase::Arabic;
+    // Liberation Sans 2 (Debian 13) has Hebrew letters, 1 (Debian 12) has none.
+    QTest::newRow("Hebrew, which one stand-in has and another lacks")
+        << "he_IL" << QFontDatabase::Hebrew;
 }
 
 // The window's face has the letters of the language the program speaks, so that its texts need
@@ -163,7 +163,7 @@ void TestFormSupport::faceHasTheLanguagesLetters()
 {
     QFETCH(QString, locale);
     QFETCH(QFontDatabase::WritingSystem, letters);
-    QFETCH(bool, standIn);
+    const bool standIn = QFontDatabase::writingSystems("Liberation Sans").contains(letters);
     if (QFontDatabase::families(letters).isEmpty())
         QSKIP("no installed face has the language's letters");
 
