@@ -116,9 +116,10 @@ bool ThrownForWantOfMemory()
 // no font) or none at all.
 constexpr std::size_t StartUpTakes = std::size_t(64) << 20;
 
-bool RoomToStart()
+// Whether the allocator would give this much now: asked, and given back at once.
+bool RoomFor(double bytes)
 {
-    void *room = std::malloc(StartUpTakes);
+    void *room = bytes < double(SIZE_MAX) ? std::malloc(std::size_t(bytes)) : nullptr;
     std::free(room);
     return room != nullptr;
 }
@@ -261,9 +262,7 @@ bool platform::FitsInMemory(const QWidget &window)
     const double pixels = window.width() * ratio * window.height() * ratio;
     constexpr double Copies = 3; // the window's back buffer, the drawing, its picture on screen
     const double bytes = pixels * 4 * Copies;
-    void *room = bytes < double(SIZE_MAX) ? std::malloc(std::size_t(bytes)) : nullptr;
-    std::free(room);
-    if (room)
+    if (RoomFor(bytes))
         return true;
     std::fprintf(stderr,
                  "pentarc: a window of %.0f by %.0f pixels (at scale %g) does not fit in "
@@ -281,7 +280,7 @@ void platform::LeaveOutUnusableScales()
 void platform::GuardStartUp()
 {
     MakeShortOfMemoryLine();
-    if (!RoomToStart())
+    if (!RoomFor(StartUpTakes))
         SayShortOfMemory();
     earlierTerminate = std::set_terminate(EndUncaught);
     watch.Start();
