@@ -3,10 +3,10 @@
 
 #include "a11y/accessible.h"
 #include "buildsettings.h"
-#include "desktop/formsupport.h"
-#include "desktop/licences.h"
-#include "desktop/logicalsize.h"
-#include "desktop/webaddress.h"
+#include "form/formsupport.h"
+#include "system/licences.h"
+#include "form/logicalsize.h"
+#include "system/webaddress.h"
 #include "drawsequence.h"
 #include "hold/inputhold.h"
 

@@ -1,6 +1,6 @@
 #include "buildsettings.h"
 #include "crossings.h"
-#include "desktop/formsupport.h"
+#include "form/formsupport.h"
 #include "heard.h"
 #include "hold/inputhold.h"
 #include "queuedinput.h"

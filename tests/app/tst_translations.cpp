@@ -1,6 +1,6 @@
 #include "buildsettings.h"
-#include "desktop/licences.h"
-#include "desktop/translation.h"
+#include "system/licences.h"
+#include "language/translation.h"
 #include "heard.h"
 #include "recordingpause.h"
 #include "u_pentarc.h"

@@ -1,4 +1,4 @@
-#include "desktop/licences.h"
+#include "system/licences.h"
 
 // Debian's copies of the licences its packages come under, the LGPL-3 and GPL-3 among them.
 QString platform::LicenceFolder()

@@ -1,4 +1,4 @@
-#include "desktop/pictures.h"
+#include "system/pictures.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,7 +1,7 @@
-#include "desktop/translation.h"
+#include "language/translation.h"
 
 #include "buildsettings.h"
-#include "desktop/languagechoice.h"
+#include "language/languagechoice.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "desktop/webaddress.h"
+#include "system/webaddress.h"
 
 #include <QDesktopServices>
 #include <QUrl>

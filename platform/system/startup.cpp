@@ -1,6 +1,6 @@
-#include "desktop/startup.h"
+#include "system/startup.h"
 
-#include "desktop/addresslimit.h"
+#include "system/addresslimit.h"
 
 #include <QByteArray>
 #include <QList>

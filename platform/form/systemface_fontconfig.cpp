@@ -1,4 +1,4 @@
-#include "desktop/systemface.h"
+#include "form/systemface.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "desktop/exit.h"
+#include "system/exit.h"
 
 #include <QGuiApplication>
 

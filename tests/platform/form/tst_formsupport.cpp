@@ -1,4 +1,4 @@
-#include "desktop/formsupport.h"
+#include "form/formsupport.h"
 
 #include <QApplication>
 #include <QFontDatabase>

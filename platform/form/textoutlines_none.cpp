@@ -1,4 +1,4 @@
-#include "desktop/textoutlines.h"
+#include "form/textoutlines.h"
 
 // FreeType, which renders the glyphs here, smooths them at every size as the system's settings
 // say.

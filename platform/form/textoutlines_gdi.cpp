@@ -1,4 +1,4 @@
-#include "desktop/textoutlines.h"
+#include "form/textoutlines.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "desktop/languagechoice.h"
+#include "language/languagechoice.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "desktop/licences.h"
+#include "system/licences.h"
 
 #include <QCoreApplication>
 #include <QDir>

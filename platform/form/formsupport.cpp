@@ -1,8 +1,8 @@
-#include "desktop/formsupport.h"
+#include "form/formsupport.h"
 
 #include "buildsettings.h"
-#include "desktop/systemface.h"
-#include "desktop/translation.h"
+#include "form/systemface.h"
+#include "language/translation.h"
 
 #include <QApplication>
 #include <QFont>

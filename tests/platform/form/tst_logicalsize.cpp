@@ -1,4 +1,4 @@
-#include "desktop/logicalsize.h"
+#include "form/logicalsize.h"
 #include "formgeometry.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "desktop/addresslimit.h"
+#include "system/addresslimit.h"
 
 #include <sys/resource.h>
 
