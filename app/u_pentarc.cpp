@@ -1,14 +1,14 @@
 #include "u_pentarc.h"
 #include "ui_u_pentarc.h"
 
-#include "a11y/accessible.h"
+#include "accessible.h"
 #include "buildsettings.h"
-#include "form/formsupport.h"
-#include "system/licences.h"
-#include "form/logicalsize.h"
-#include "system/webaddress.h"
 #include "drawsequence.h"
-#include "hold/inputhold.h"
+#include "formsupport.h"
+#include "inputhold.h"
+#include "licences.h"
+#include "logicalsize.h"
+#include "webaddress.h"
 
 #include <utility>
 

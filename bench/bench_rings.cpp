@@ -3,7 +3,7 @@
 // Run: build/.../bench/bench_rings
 
 #include "drawsequence.h"
-#include "widgets/pictureholder.h"
+#include "pictureholder.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "a11y/announcer.h"
+#include "announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

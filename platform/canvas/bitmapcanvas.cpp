@@ -1,4 +1,4 @@
-#include "canvas/bitmapcanvas.h"
+#include "bitmapcanvas.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,6 +1,6 @@
-#include "canvas/replay.h"
+#include "replay.h"
 
-#include "canvas/bitmapcanvas.h"
+#include "bitmapcanvas.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "form/formsupport.h"
+#include "formsupport.h"
 
 #include "buildsettings.h"
-#include "form/systemface.h"
-#include "language/translation.h"
+#include "systemface.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QFont>

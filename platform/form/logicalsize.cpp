@@ -1,4 +1,4 @@
-#include "form/logicalsize.h"
+#include "logicalsize.h"
 
 #include <QEvent>
 #include <QResizeEvent>

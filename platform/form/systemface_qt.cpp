@@ -1,4 +1,4 @@
-#include "form/systemface.h"
+#include "systemface.h"
 
 #include <QFontDatabase>
 

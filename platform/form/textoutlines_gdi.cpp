@@ -1,4 +1,4 @@
-#include "form/textoutlines.h"
+#include "textoutlines.h"
 
 #include <QByteArray>
 

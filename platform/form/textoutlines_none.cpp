@@ -1,4 +1,4 @@
-#include "form/textoutlines.h"
+#include "textoutlines.h"
 
 // FreeType, which renders the glyphs here, smooths them at every size as the system's settings
 // say.

@@ -1,4 +1,4 @@
-#include "hold/drophold.h"
+#include "drophold.h"
 
 // No window system here lets the program hold a drop before the toolkit reads it.
 void platform::HoldDropsDuringRuns() {}

@@ -1,6 +1,6 @@
-#include "hold/drophold.h"
+#include "drophold.h"
 
-#include "hold/inputhold.h"
+#include "inputhold.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
-#include "hold/inputhold.h"
+#include "inputhold.h"
 
-#include "hold/windowsystem.h"
+#include "windowsystem.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "hold/keyhold.h"
+#include "keyhold.h"
 
-#include "hold/inputhold.h"
+#include "inputhold.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "hold/pause.h"
+#include "pause.h"
 
 #include <QEventLoop>
 #include <QTimer>

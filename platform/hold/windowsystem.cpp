@@ -1,4 +1,4 @@
-#include "hold/windowsystem.h"
+#include "windowsystem.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>

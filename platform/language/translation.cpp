@@ -1,7 +1,7 @@
-#include "language/translation.h"
+#include "translation.h"
 
 #include "buildsettings.h"
-#include "language/languagechoice.h"
+#include "languagechoice.h"
 
 #include <QDir>
 #include <QGuiApplication>

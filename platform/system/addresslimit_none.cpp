@@ -1,4 +1,4 @@
-#include "system/addresslimit.h"
+#include "addresslimit.h"
 
 // Windows limits a process's memory through job objects, which nothing here sets.
 unsigned long long platform::AddressSpaceLimitKb()

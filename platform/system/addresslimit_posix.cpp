@@ -1,4 +1,4 @@
-#include "system/addresslimit.h"
+#include "addresslimit.h"
 
 #include <sys/resource.h>
 

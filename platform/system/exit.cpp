@@ -1,4 +1,4 @@
-#include "system/exit.h"
+#include "exit.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "system/licences.h"
+#include "licences.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "system/pictures.h"
+#include "pictures.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,6 +1,6 @@
-#include "system/startup.h"
+#include "startup.h"
 
-#include "system/addresslimit.h"
+#include "addresslimit.h"
 
 #include <QByteArray>
 #include <QList>

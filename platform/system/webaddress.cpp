@@ -1,4 +1,4 @@
-#include "system/webaddress.h"
+#include "webaddress.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,7 +1,7 @@
-#include "widgets/linklabel.h"
+#include "linklabel.h"
 
-#include "a11y/accessible.h"
-#include "widgets/contrast.h"
+#include "accessible.h"
+#include "contrast.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

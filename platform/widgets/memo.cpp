@@ -1,4 +1,4 @@
-#include "widgets/memo.h"
+#include "memo.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,7 +1,7 @@
-#include "widgets/pictureholder.h"
+#include "pictureholder.h"
 
-#include "a11y/accessible.h"
-#include "widgets/devicepixels.h"
+#include "accessible.h"
+#include "devicepixels.h"
 
 #include <QCoreApplication>
 #include <QLocale>

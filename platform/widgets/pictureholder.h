@@ -1,8 +1,8 @@
 #pragma once
 
-#include "a11y/announcer.h"
-#include "canvas/bitmapcanvas.h"
-#include "canvas/replay.h"
+#include "announcer.h"
+#include "bitmapcanvas.h"
+#include "replay.h"
 
 #include <QImage>
 #include <QWidget>

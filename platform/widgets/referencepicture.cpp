@@ -1,6 +1,6 @@
-#include "widgets/referencepicture.h"
+#include "referencepicture.h"
 
-#include "a11y/accessible.h"
+#include "accessible.h"
 #include "crossings.h"
 
 #include <QFont>

@@ -1,14 +1,14 @@
 #include "buildsettings.h"
+#include "contrast.h"
 #include "crossings.h"
-#include "form/formsupport.h"
+#include "formsupport.h"
 #include "heard.h"
-#include "hold/inputhold.h"
+#include "inputhold.h"
+#include "pictureholder.h"
 #include "queuedinput.h"
 #include "recordingpause.h"
+#include "referencepicture.h"
 #include "u_pentarc.h"
-#include "widgets/contrast.h"
-#include "widgets/pictureholder.h"
-#include "widgets/referencepicture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,7 +1,7 @@
 // The window with its real one-second pauses: what a run does to closing and to the input
 // made during it. Run one case a process: after a close the application has quit.
 
-#include "hold/pause.h"
+#include "pause.h"
 #include "queuedinput.h"
 #include "u_pentarc.h"
 

@@ -1,7 +1,7 @@
+#include "pictureholder.h"
 #include "recordingpause.h"
+#include "referencepicture.h"
 #include "u_pentarc.h"
-#include "widgets/pictureholder.h"
-#include "widgets/referencepicture.h"
 
 #include <QTest>
 

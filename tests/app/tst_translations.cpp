@@ -1,8 +1,8 @@
 #include "buildsettings.h"
-#include "system/licences.h"
-#include "language/translation.h"
 #include "heard.h"
+#include "licences.h"
 #include "recordingpause.h"
+#include "translation.h"
 #include "u_pentarc.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "areastate.h"
 #include "drawsequence.h"
-#include "widgets/pictureholder.h"
+#include "pictureholder.h"
 
 #include <QApplication>
 #include <QPainter>

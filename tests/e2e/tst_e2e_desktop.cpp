@@ -2,10 +2,10 @@
 // small screen, without its font, in a dark theme. Each case starts its own X server.
 
 #include "buildsettings.h"
+#include "contrast.h"
 #include "formgeometry.h"
 #include "session.h"
 #include "sharpness.h"
-#include "widgets/contrast.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 // own screen is at 200 % beside an external one at 100 %: the window is moved from one to the
 // other and back, as a user drags it, with no window manager to resize it.
 
-#include "canvas/replay.h"
 #include "drawsequence.h"
+#include "replay.h"
 #include "session.h"
 #include "sharpness.h"
 

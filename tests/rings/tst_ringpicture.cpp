@@ -1,6 +1,6 @@
 #include "crossings.h"
 #include "drawsequence.h"
-#include "widgets/pictureholder.h"
+#include "pictureholder.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,7 +3,7 @@
 // program to show as they are.
 //   make_reference_picture OUTPUT.png|OUTPUT.rgb32 [RATIO]   (1 unless given)
 
-#include "widgets/referencepicture.h"
+#include "referencepicture.h"
 
 #include <QFile>
 #include <QGuiApplication>

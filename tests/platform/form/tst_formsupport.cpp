@@ -1,4 +1,4 @@
-#include "form/formsupport.h"
+#include "formsupport.h"
 
 #include <QApplication>
 #include <QFontDatabase>

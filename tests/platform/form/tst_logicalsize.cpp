@@ -1,5 +1,5 @@
-#include "form/logicalsize.h"
 #include "formgeometry.h"
+#include "logicalsize.h"
 
 #include <QGuiApplication>
 #include <QScreen>

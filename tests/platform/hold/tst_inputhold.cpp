@@ -1,5 +1,5 @@
-#include "hold/inputhold.h"
-#include "hold/pause.h"
+#include "inputhold.h"
+#include "pause.h"
 #include "queuedinput.h"
 
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "hold/pause.h"
 #include "paintcounter.h"
+#include "pause.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>

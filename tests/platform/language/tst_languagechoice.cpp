@@ -1,4 +1,4 @@
-#include "language/languagechoice.h"
+#include "languagechoice.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "hold/inputhold.h"
-#include "hold/pause.h"
+#include "inputhold.h"
+#include "linklabel.h"
+#include "pause.h"
 #include "queuedinput.h"
-#include "widgets/linklabel.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

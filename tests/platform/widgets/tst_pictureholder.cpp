@@ -1,8 +1,8 @@
 #include "drawsequence.h"
 #include "heard.h"
 #include "paintcounter.h"
+#include "pictureholder.h"
 #include "sharpness.h"
-#include "widgets/pictureholder.h"
 
 #include <QPainter>
 #include <QTest>

@@ -1,5 +1,5 @@
+#include "referencepicture.h"
 #include "sharpness.h"
-#include "widgets/referencepicture.h"
 
 #include <QCryptographicHash>
 #include <QPainter>
