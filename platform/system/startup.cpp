@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "addresslimit.h"
+#include "memoryroom.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,7 +13,6 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -115,14 +115,6 @@ bool ThrownForWantOfMemory()
 // where it says no, start-up would fail half-way, in ways that name other faults (no display,
 // no font) or none at all.
 constexpr std::size_t StartUpTakes = std::size_t(64) << 20;
-
-// Whether the allocator would give this much now: asked, and given back at once.
-bool RoomFor(double bytes)
-{
-    void *room = bytes < double(SIZE_MAX) ? std::malloc(std::size_t(bytes)) : nullptr;
-    std::free(room);
-    return room != nullptr;
-}
 
 // Qt says so, and then waits for the thread that never started.
 bool ThreadFailedToStart(const QString &message)

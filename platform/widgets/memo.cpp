@@ -1,5 +1,7 @@
 #include "memo.h"
 
+#include "memoryroom.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -34,11 +36,9 @@ constexpr std::size_t HeldPerCharacter = 8;
 
 // Asked of the allocator at once: under a memory limit it says no here, where the memo would
 // otherwise fail half-way through and take its text with it.
-bool RoomFor(qsizetype characters)
+bool RoomToHold(qsizetype characters)
 {
-    void *room = std::malloc(std::size_t(characters) * HeldPerCharacter);
-    std::free(room);
-    return room != nullptr;
+    return platform::RoomFor(double(characters) * HeldPerCharacter);
 }
 
 // A paste too large to hold is refused whole, with a word to the user: the memo has no
@@ -195,7 +195,7 @@ void Memo::insertFromMimeData(const QMimeData *source)
     } catch (const std::bad_alloc &) {
         return Refuse();
     }
-    if (!RoomFor(utf8 ? bytes.size() : text.size())) // a byte for each character at the least
+    if (!RoomToHold(utf8 ? bytes.size() : text.size())) // a byte for each character at the least
         return Refuse();
     if (utf8)
         Insert(bytes);
