@@ -181,7 +181,8 @@ void TestForm1::formMakesItsControls()
     QVERIFY2(control->inherits(qPrintable(kind)), control->metaObject()->className());
 }
 
-// The form shows the credit as text; the build gives the copyright and address it must name.
+// The line shows the form's copyright and address as the build read them from the form for
+// the packages: the form's text with its link in place.
 void TestForm1::creditNamesTheBuildsAddress()
 {
     QCOMPARE(Control<QLabel>("StaticText1")->text(),
