@@ -40,9 +40,23 @@ function(pentarc_form_credit form address_var copyright_var)
     set(${copyright_var} "${copyright}" PARENT_SCOPE)
 endfunction()
 
+# pentarc_check_named_in(ADDRESS FILE...): stops unless each FILE names ADDRESS, as the files
+# the packages carry as they are (the metainfo, the Debian copyright) must name the form's.
+# As a script: cmake -DPENTARC_FORM=... "-DPENTARC_NAMED_IN=FILE;..." -P WebAddress.cmake
+function(pentarc_check_named_in address)
+    foreach(file IN LISTS ARGN)
+        file(READ "${file}" text)
+        string(FIND "${text}" "${address}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "${file} does not name the credit line's address, ${address}")
+        endif()
+    endforeach()
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     if(DEFINED PENTARC_FORM)
         pentarc_form_credit("${PENTARC_FORM}" PENTARC_ADDRESS copyright)
     endif()
     pentarc_check_web_address("${PENTARC_ADDRESS}")
+    pentarc_check_named_in("${PENTARC_ADDRESS}" ${PENTARC_NAMED_IN})
 endif()
