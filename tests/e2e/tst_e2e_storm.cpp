@@ -75,6 +75,7 @@ QPoint RandomPoint(QRandomGenerator &random, int left, int top, int right, int b
 // starts from the source's window, whose client area is at `source` on the screen.
 void Act(Probe &probe, QRandomGenerator &random, QPoint source)
 {
+    // 20 pixels around the window, and 21 on the right, as the seeds printed so far had it.
     const QSize window = form::Form1Geometry.size();
     const QPoint at = RandomPoint(random, -20, -20, window.width() + 21, window.height() + 20);
     const int pick = random.bounded(100);
