@@ -41,14 +41,14 @@ int main(int argc, char *argv[])
     linkFont.setUnderline(true);
     link.setFont(linkFont);
     QPalette linkPalette = link.palette();
-    linkPalette.setColor(QPalette::WindowText, QColor(QRgb(form::StaticText1WindowTextColour)));
+    linkPalette.setColor(QPalette::WindowText, QColor::fromRgb(form::StaticText1WindowTextColour));
     link.setPalette(linkPalette);
     link.setCursor(Qt::PointingHandCursor);
     QPlainTextEdit memo(&window);
     memo.setGeometry(form::Memo1Geometry);
     QPalette memoPalette = memo.palette();
-    memoPalette.setColor(QPalette::Base, QColor(QRgb(form::Memo1BaseColour)));
-    memoPalette.setColor(QPalette::Text, QColor(QRgb(form::Memo1TextColour)));
+    memoPalette.setColor(QPalette::Base, QColor::fromRgb(form::Memo1BaseColour));
+    memoPalette.setColor(QPalette::Text, QColor::fromRgb(form::Memo1TextColour));
     memo.setPalette(memoPalette);
     memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

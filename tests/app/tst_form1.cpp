@@ -192,7 +192,7 @@ void TestForm1::creditNamesTheBuildsAddress()
 
 void TestForm1::colours()
 {
-    const QColor cream(QRgb(form::Memo1BaseColour));
+    const QColor cream = QColor::fromRgb(form::Memo1BaseColour);
     QCOMPARE(window->palette().color(QPalette::Window), window->palette().color(QPalette::Button));
     QVERIFY(!window->testAttribute(Qt::WA_SetPalette));
     auto *memo = Control<QPlainTextEdit>("Memo1");
@@ -633,7 +633,7 @@ void TestForm1::memoTakesOnlyText()
 
 namespace {
 
-const QRgb Cream = QColor(QRgb(form::Memo1BaseColour)).rgb();
+const QRgb Cream = QColor::fromRgb(form::Memo1BaseColour).rgb();
 
 struct RefRing
 {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr QSize AreaSize = form::Image2Geometry.size();    // in the window's pixels
 constexpr QSize PictureSize = form::Image1Geometry.size(); // the same
-const QRgb Cream = QColor(QRgb(form::Memo1BaseColour)).rgb();
+const QRgb Cream = QColor::fromRgb(form::Memo1BaseColour).rgb();
 
 bool Dark(QRgb pixel)
 {
