@@ -2,7 +2,6 @@
 #include "ui_u_pentarc.h"
 
 #include "accessible.h"
-#include "buildsettings.h"
 #include "drawsequence.h"
 #include "formsupport.h"
 #include "inputhold.h"
@@ -17,8 +16,9 @@ TForm1::TForm1(SleepFunction sleep, QWidget *parent)
 {
     platform::SeenAs<TForm1, platform::FrameAccessible>();
     platform::LoadForm(*this, [this] { ui->setupUi(this); });
-    // The form shows the credit; the address it opens is the build's.
-    ui->StaticText1->setAddress(QUrl(QString::fromUtf8(PENTARC_ADDRESS)));
+    // The form holds the address once, as the line's link, and its text shows it where the
+    // translation puts it.
+    ui->StaticText1->setText(ui->StaticText1->text().arg(ui->StaticText1->address().toString()));
     // Beside the program's own notice, Qt's, and where its licence is, as the LGPL asks of a
     // program that shows one; the folder is this platform's.
     ui->StaticText1->setToolTip(ui->StaticText1->toolTip().arg(platform::LicenceFolder()));

@@ -3,6 +3,7 @@
 // Run: build/.../bench/bench_rings
 
 #include "drawsequence.h"
+#include "formgeometry.h"
 #include "pictureholder.h"
 
 #include <QApplication>
@@ -11,8 +12,9 @@
 
 namespace {
 
-constexpr int DesignWidth = 249;
-constexpr int DesignHeight = 121;
+// The drawing area's size in the form.
+constexpr int DesignWidth = form::Image2Geometry.width();
+constexpr int DesignHeight = form::Image2Geometry.height();
 
 void ScaleArgs(benchmark::internal::Benchmark *b)
 {

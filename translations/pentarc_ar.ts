@@ -94,8 +94,8 @@
         <translation>موقع مطوري Pentarc</translation>
     </message>
     <message>
-        <source>Copyright © 2026 The Pentarc developers · https://www.example.org/</source>
-        <translation>حقوق النشر © 2026 مطورو Pentarc · https://www.example.org/‎</translation>
+        <source>Copyright © 2026 The Pentarc developers · %1</source>
+        <translation>حقوق النشر © 2026 مطورو Pentarc · %1‎</translation>
     </message>
     <message>
         <source>Explanation</source>

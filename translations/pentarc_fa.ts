@@ -94,8 +94,8 @@
         <translation>وب‌سایت توسعه‌دهندگان Pentarc</translation>
     </message>
     <message>
-        <source>Copyright © 2026 The Pentarc developers · https://www.example.org/</source>
-        <translation>حق نشر © ۲۰۲۶ توسعه‌دهندگان Pentarc · https://www.example.org/‎</translation>
+        <source>Copyright © 2026 The Pentarc developers · %1</source>
+        <translation>حق نشر © ۲۰۲۶ توسعه‌دهندگان Pentarc · %1‎</translation>
     </message>
     <message>
         <source>Explanation</source>

@@ -94,8 +94,8 @@
         <translation>אתר האינטרנט של מפתחי Pentarc</translation>
     </message>
     <message>
-        <source>Copyright © 2026 The Pentarc developers · https://www.example.org/</source>
-        <translation>זכויות יוצרים © 2026 מפתחי Pentarc · https://www.example.org/‎</translation>
+        <source>Copyright © 2026 The Pentarc developers · %1</source>
+        <translation>זכויות יוצרים © 2026 מפתחי Pentarc · %1‎</translation>
     </message>
     <message>
         <source>Explanation</source>

@@ -94,8 +94,8 @@
         <translation>Pentarc 개발자 웹 사이트</translation>
     </message>
     <message>
-        <source>Copyright © 2026 The Pentarc developers · https://www.example.org/</source>
-        <translation>Copyright © 2026 Pentarc 개발자 · https://www.example.org/</translation>
+        <source>Copyright © 2026 The Pentarc developers · %1</source>
+        <translation>Copyright © 2026 Pentarc 개발자 · %1</translation>
     </message>
     <message>
         <source>Explanation</source>

@@ -94,8 +94,8 @@
         <translation>Webová stránka vývojárov programu Pentarc</translation>
     </message>
     <message>
-        <source>Copyright © 2026 The Pentarc developers · https://www.example.org/</source>
-        <translation>Copyright © 2026 vývojári programu Pentarc · https://www.example.org/</translation>
+        <source>Copyright © 2026 The Pentarc developers · %1</source>
+        <translation>Copyright © 2026 vývojári programu Pentarc · %1</translation>
     </message>
     <message>
         <source>Explanation</source>

@@ -2,6 +2,7 @@
 
 #include "accessible.h"
 #include "crossings.h"
+#include "formgeometry.h"
 
 #include <QFont>
 #include <QPaintEngine>
@@ -13,8 +14,10 @@
 
 namespace {
 
-const QSize Size(237, 121);
-const QColor Cream(255, 255, 221);
+// As the form places the picture and colours the memo: the picture is drawn, and saved for
+// the program to show, as the program is built, before there is a window to ask.
+constexpr QSize Size = form::Image1Geometry.size();
+const QColor Cream = QColor::fromRgb(form::Memo1BaseColour);
 constexpr double CentreLineRadius = 34.5; // the outline runs from 32.5 to 36.5
 constexpr double OutlineWidth = 4.0;
 

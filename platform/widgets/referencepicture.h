@@ -20,8 +20,8 @@ inline constexpr PictureLetter ReferenceLetters[] = {
 };
 
 // The window's reference picture: the five interlaced rings with their nine areas lettered A
-// to I, on the memo's cream, 237 x 121 pixels drawn at `ratio` device pixels to the pixel, so
-// that its edges stay one device pixel wide at any screen density.
+// to I, on the memo's cream, at the size the form gives it, drawn at `ratio` device pixels to
+// the pixel, so that its edges stay one device pixel wide at any screen density.
 QImage DrawReferencePicture(qreal ratio);
 
 // The same picture as the build saved it at `ratio`, its pixels where they lie in the program's

@@ -1,6 +1,7 @@
 #include "buildsettings.h"
 #include "contrast.h"
 #include "crossings.h"
+#include "formgeometry.h"
 #include "formsupport.h"
 #include "heard.h"
 #include "inputhold.h"
@@ -181,7 +182,8 @@ void TestForm1::formMakesItsControls()
     QVERIFY2(control->inherits(qPrintable(kind)), control->metaObject()->className());
 }
 
-// The form shows the credit as text; the build gives the copyright and address it must name.
+// The line shows the form's copyright and address as the build read them from the form for
+// the packages: the form's text with its link in place.
 void TestForm1::creditNamesTheBuildsAddress()
 {
     QCOMPARE(Control<QLabel>("StaticText1")->text(),
@@ -190,7 +192,7 @@ void TestForm1::creditNamesTheBuildsAddress()
 
 void TestForm1::colours()
 {
-    const QColor cream(255, 255, 221);
+    const QColor cream = QColor::fromRgb(form::Memo1BaseColour);
     QCOMPARE(window->palette().color(QPalette::Window), window->palette().color(QPalette::Button));
     QVERIFY(!window->testAttribute(Qt::WA_SetPalette));
     auto *memo = Control<QPlainTextEdit>("Memo1");
@@ -294,9 +296,10 @@ void TestForm1::linkReadableAfterThemeChange()
 void TestForm1::placedInsideTheScreen_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("design size: centred") << QSize(559, 390);
-    QTest::newRow("taller than the screen") << QSize(559, 2000);
-    QTest::newRow("wider than the screen") << QSize(3000, 390);
+    const QSize design = form::Form1Geometry.size();
+    QTest::newRow("design size: centred") << design;
+    QTest::newRow("taller than the screen") << QSize(design.width(), 2000);
+    QTest::newRow("wider than the screen") << QSize(3000, design.height());
     QTest::newRow("larger both ways") << QSize(3000, 2000);
 }
 
@@ -344,7 +347,7 @@ void TestForm1::buttonRunsDrawing()
     else
         QTest::keyClick(button, Qt::Key(key));
     QCOMPARE(recordingpause::Calls(), std::vector<int>(8, 1000));
-    QCOMPARE(Control<PictureHolder>("Image2")->Bitmap().size(), QSize(249, 121));
+    QCOMPARE(Control<PictureHolder>("Image2")->Bitmap().size(), form::Image2Geometry.size());
 }
 
 void TestForm1::tabMovesBetweenButtonAndMemo()
@@ -486,7 +489,7 @@ void TestForm1::linkLineFollowsBottomEdge_data()
     QTest::addColumn<QSize>("size");
     QTest::newRow("larger") << QSize(800, 600);
     QTest::newRow("smaller") << QSize(400, 300);
-    QTest::newRow("wide and short") << QSize(1000, 390);
+    QTest::newRow("wide and short") << QSize(1000, form::Form1Geometry.height());
 }
 
 void TestForm1::linkLineFollowsBottomEdge()
@@ -495,12 +498,13 @@ void TestForm1::linkLineFollowsBottomEdge()
     Show();
     window->resize(size);
     QTRY_COMPARE(window->size(), size);
+    const int line = form::StaticText1Geometry.height();
     QCOMPARE(Control<QWidget>("StaticText1")->geometry(),
-             QRect(0, size.height() - 20, size.width(), 20));
-    QCOMPARE(Control<QWidget>("Image1")->geometry(), QRect(280, 16, 237, 121));
-    QCOMPARE(Control<QWidget>("Image2")->geometry(), QRect(288, 216, 249, 121));
-    QCOMPARE(Control<QWidget>("Button1")->geometry(), QRect(344, 160, 75, 25));
-    QCOMPARE(Control<QWidget>("Memo1")->geometry(), QRect(16, 16, 233, 321));
+             QRect(0, size.height() - line, size.width(), line));
+    QCOMPARE(Control<QWidget>("Image1")->geometry(), form::Image1Geometry);
+    QCOMPARE(Control<QWidget>("Image2")->geometry(), form::Image2Geometry);
+    QCOMPARE(Control<QWidget>("Button1")->geometry(), form::Button1Geometry);
+    QCOMPARE(Control<QWidget>("Memo1")->geometry(), form::Memo1Geometry);
 }
 
 void TestForm1::memoHoldsTheText()
@@ -629,7 +633,7 @@ void TestForm1::memoTakesOnlyText()
 
 namespace {
 
-const QRgb Cream = qRgb(255, 255, 221);
+const QRgb Cream = QColor::fromRgb(form::Memo1BaseColour).rgb();
 
 struct RefRing
 {
@@ -663,7 +667,8 @@ void TestForm1::referencePicture_data()
     QTest::addColumn<QRgb>("rgb");
 
     QTest::newRow("background, top left") << QPoint(0, 0) << Cream;
-    QTest::newRow("background, bottom right") << QPoint(236, 120) << Cream;
+    QTest::newRow("background, bottom right")
+        << QRect(QPoint(), form::Image1Geometry.size()).bottomRight() << Cream;
     QTest::newRow("background, between the upper rings") << QPoint(79, 8) << Cream;
     QTest::newRow("background, inside E's ring") << QPoint(130, 30) << Cream;
     QTest::newRow("blue at its top") << PixelAt({38.5, 5.5}) << RefBlue.rgb;
@@ -698,7 +703,7 @@ void TestForm1::referencePicture()
     Show();
     auto *picture = Control<ReferencePicture>("Image1");
     const QImage image = picture->grab().toImage();
-    QCOMPARE(image.size(), QSize(237, 121));
+    QCOMPARE(image.size(), form::Image1Geometry.size());
     QCOMPARE(picture->size(), image.size());
     QCOMPARE(qAlpha(image.pixel(at)), 255);
     QVERIFY2(Near(image.pixel(at), rgb), qPrintable(QString::number(image.pixel(at), 16)));

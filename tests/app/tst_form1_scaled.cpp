@@ -1,3 +1,4 @@
+#include "formgeometry.h"
 #include "pictureholder.h"
 #include "recordingpause.h"
 #include "referencepicture.h"
@@ -37,8 +38,10 @@ void TestForm1Scaled::initTestCase()
 
 void TestForm1Scaled::bitmapInDevicePixels()
 {
-    QCOMPARE(area->size(), QSize(249, 121));
-    QCOMPARE(area->Bitmap().size(), QSize(qRound(249 * factor), qRound(121 * factor)));
+    const QSize size = form::Image2Geometry.size();
+    QCOMPARE(area->size(), size);
+    QCOMPARE(area->Bitmap().size(),
+             QSize(qRound(size.width() * factor), qRound(size.height() * factor)));
 }
 
 // The frame stays one pixel wide and the rings seven, on the layout of the larger bitmap.
@@ -71,10 +74,11 @@ void TestForm1Scaled::shownWithoutResampling()
 void TestForm1Scaled::referencePictureAtDevicePixels()
 {
     auto *picture = window->findChild<ReferencePicture *>("Image1");
-    QCOMPARE(picture->size(), QSize(237, 121));
+    const QSize size = form::Image1Geometry.size();
+    QCOMPARE(picture->size(), size);
     QImage shown =
         window->grab(picture->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.size(), QSize(qRound(237 * factor), qRound(121 * factor)));
+    QCOMPARE(shown.size(), QSize(qRound(size.width() * factor), qRound(size.height() * factor)));
     QCOMPARE(shown, platform::DrawReferencePicture(factor));
 }
 

@@ -5,7 +5,10 @@
 //   frame_lines PICTURE.png SCALE
 // Prints what it counted; exits 0 when both are whole, 1 when not, 2 on a bad call.
 
+#include "formgeometry.h"
+
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QTextStream>
@@ -14,9 +17,9 @@
 
 namespace {
 
-const QSize AreaSize(249, 121);    // in the window's pixels
-const QSize PictureSize(237, 121); // the same
-const QRgb Cream = qRgb(255, 255, 221);
+constexpr QSize AreaSize = form::Image2Geometry.size();    // in the window's pixels
+constexpr QSize PictureSize = form::Image1Geometry.size(); // the same
+const QRgb Cream = QColor::fromRgb(form::Memo1BaseColour).rgb();
 
 bool Dark(QRgb pixel)
 {

@@ -26,7 +26,7 @@ const QPoint LinkCentre = Middle(form::StaticText1Geometry);
 // The reference picture's place; its top-left pixel is the memo's cream, and nothing of the
 // window above or left of it is.
 const QPoint PictureOrigin = form::Image1Geometry.topLeft();
-constexpr unsigned Cream = 0xffffdd;
+constexpr unsigned Cream = form::Memo1BaseColour;
 
 // Windows of other programs may go away between listing them and asking about them; such a
 // request then fails on its own, and must not end the prober.

@@ -64,7 +64,8 @@ void TestAreaState::runStates_data()
     QTest::addColumn<QPoint>("origin");
     for (int state = 1; state <= 9; ++state) {
         QTest::addRow("state %d alone", state) << state << QPoint();
-        QTest::addRow("state %d inside a window grab", state) << state << QPoint(288, 216);
+        QTest::addRow("state %d inside a window grab", state)
+            << state << form::Image2Geometry.topLeft();
     }
 }
 
@@ -99,13 +100,15 @@ void TestAreaState::otherPictures_data()
     // The finished run with its left half as five rings had it: the later arcs are there,
     // but a run never shows them without the first.
     QImage firstArcLost = states[8];
-    QPainter(&firstArcLost).drawImage(0, 0, states[4].copy(0, 0, 124, 121));
+    const QSize size = screenprobe::AreaSize;
+    QPainter(&firstArcLost).drawImage(0, 0, states[4].copy(0, 0, size.width() / 2, size.height()));
     QTest::newRow("later arcs without the first") << firstArcLost << QPoint() << 5;
 
     QTest::newRow("a picture cut off above the lower rings' bottom")
-        << states[8].copy(0, 0, 249, 100) << QPoint() << screenprobe::Unknown;
+        << states[8].copy(0, 0, size.width(), 100) << QPoint() << screenprobe::Unknown;
     QTest::newRow("the area placed wrong in a window grab")
-        << Framed(states[8], QPoint(288, 216)) << QPoint(280, 216) << screenprobe::Unknown;
+        << Framed(states[8], form::Image2Geometry.topLeft())
+        << form::Image2Geometry.topLeft() - QPoint(8, 0) << screenprobe::Unknown;
 }
 
 void TestAreaState::otherPictures()

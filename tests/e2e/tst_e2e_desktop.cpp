@@ -142,13 +142,17 @@ unsigned MostDistinct(const QList<unsigned> &pixels, unsigned background)
 void TestDesktop::readableInDarkTheme()
 {
     Start({1024, 768}, false, {{"QT_QPA_PLATFORMTHEME", "gtk3"}, {"GTK_THEME", "Adwaita:dark"}});
+    // The window's background, between the memo and the drawing area.
+    const QPoint between((form::Memo1Geometry.right() + form::Image2Geometry.left()) / 2,
+                         form::Image2Geometry.top() - 16);
     unsigned window = 0;
     QTRY_VERIFY2_WITH_TIMEOUT( // the theme took
-        qGray(window = probe->ScreenPixel(probe->ClientOrigin() + QPoint(270, 200))) < 100,
+        qGray(window = probe->ScreenPixel(probe->ClientOrigin() + between)) < 100,
         qPrintable(QString::number(window, 16)), 5000);
 
-    const unsigned cream = 0xffffdd;
-    const unsigned text = MostDistinct(probe->ClientPixels({20, 20, 220, 100}), cream);
+    const unsigned cream = form::Memo1BaseColour;
+    const QRect memoTop(form::Memo1Geometry.topLeft() + QPoint(4, 4), QSize(220, 100));
+    const unsigned text = MostDistinct(probe->ClientPixels(memoTop), cream);
     QVERIFY2(qGray(text) < 60, qPrintable(QString::number(text, 16)));
 
     const unsigned link = MostDistinct(probe->ClientPixels(form::StaticText1Geometry), window);
@@ -175,10 +179,11 @@ void TestDesktop::matchedToItsLauncher()
 void TestDesktop::referencePictureSharpAtScale2()
 {
     Start({1280, 900}, false, {{"QT_SCALE_FACTOR", "2"}});
-    const QRect inClient(2 * 280, 2 * 16, 2 * 237, 2 * 121);
+    const QRect inClient(form::Image1Geometry.topLeft() * 2, form::Image1Geometry.size() * 2);
     QList<unsigned> picture;
     // The picture's cream where it starts, once it is painted; and it stays painted.
-    QTRY_COMPARE_WITH_TIMEOUT((picture = probe->ClientPixels(inClient)).first(), 0xffffddU, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT((picture = probe->ClientPixels(inClient)).first(),
+                              form::Memo1BaseColour, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(probe->ClientPixels(inClient), picture, 5000);
     const double blended = sharpness::BlendedShare(picture);
     // Drawn at 2x: 5.1 %; the 1x picture stretched: 19 %.

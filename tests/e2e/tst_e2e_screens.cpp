@@ -66,7 +66,7 @@ const QRect Button = form::Button1Geometry;
 const QRect Link = form::StaticText1Geometry;
 const QRect Memo = form::Memo1Geometry;
 
-constexpr unsigned Cream = 0xffffdd;
+constexpr unsigned Cream = form::Memo1BaseColour;
 
 QRect Scaled(const QRect &r, int scale)
 {

@@ -51,7 +51,7 @@ const QList<QByteArray> MenuKeys = {"u", "t", "c", "p", "Escape", "Down", "Retur
 
 // Where the drop source's window is, and where its drags start.
 constexpr QPoint SourceCentre(75, 50);
-const QRect Memo(16, 16, 233, 321);
+const QRect Memo = form::Memo1Geometry;
 
 quint32 Seed()
 {
@@ -75,7 +75,9 @@ QPoint RandomPoint(QRandomGenerator &random, int left, int top, int right, int b
 // starts from the source's window, whose client area is at `source` on the screen.
 void Act(Probe &probe, QRandomGenerator &random, QPoint source)
 {
-    const QPoint at = RandomPoint(random, -20, -20, 580, 410);
+    // 20 pixels around the window, and 21 on the right, as the seeds printed so far had it.
+    const QSize window = form::Form1Geometry.size();
+    const QPoint at = RandomPoint(random, -20, -20, window.width() + 21, window.height() + 20);
     const int pick = random.bounded(100);
     if (pick < 23) {
         probe.MovePointer(probe.ClientOrigin() + at);

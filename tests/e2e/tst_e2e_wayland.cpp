@@ -89,7 +89,8 @@ void TestWayland::referencePictureSharpAtScale2()
     const QRect inClient(form::Image1Geometry.topLeft() * 2, form::Image1Geometry.size() * 2);
     QList<unsigned> picture;
     // The picture's cream where it starts, once it is painted; and it stays painted.
-    QTRY_COMPARE_WITH_TIMEOUT((picture = probe->ClientPixels(inClient)).first(), 0xffffddU, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT((picture = probe->ClientPixels(inClient)).first(),
+                              form::Memo1BaseColour, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(probe->ClientPixels(inClient), picture, 5000);
     const double blended = sharpness::BlendedShare(picture);
     // Drawn at 2x: 5.1 %; the 1x picture stretched: 19 %.

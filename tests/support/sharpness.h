@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formgeometry.h"
+
 #include <QImage>
 #include <QList>
 
@@ -9,9 +11,10 @@
 // edges widen and the share grows.
 namespace sharpness {
 
-// The reference picture's colours: its cream and the five rings' outlines (letters are black).
-inline const QList<unsigned> ReferenceColours = {0xffffdd, 0x0000ff, 0x000000,
-                                                 0xff0000, 0xffff00, 0x008000}; // 0xRRGGBB
+// The reference picture's colours: the memo's cream and the five rings' outlines (letters are
+// black).
+inline const QList<unsigned> ReferenceColours = {
+    form::Memo1BaseColour, 0x0000ff, 0x000000, 0xff0000, 0xffff00, 0x008000}; // 0xRRGGBB
 // The drawing's: its white and frame, and the five rings.
 inline const QList<unsigned> DrawingColours = {0xffffff, 0x000000, 0x0000ff,
                                                0xff0000, 0xf2c400, 0x008000};

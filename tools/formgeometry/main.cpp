@@ -1,7 +1,9 @@
-// Writes where a Qt Designer form places its widgets, and their texts, for the tests, tools
-// and benchmarks that look at the window from outside and so must not keep copies of its own:
-// a C++ header of rectangles and strings named after the widgets (Button1Geometry,
-// Button1Text: a bare Button1 is a macro of X11's), and the same rectangles for shell scripts.
+// Writes where a Qt Designer form places its widgets, their texts, addresses and palette
+// colours, for the reference picture drawn as the program is built and for the tests, tools
+// and benchmarks that look at the window from outside, which so keep no copies of their own:
+// a C++ header of rectangles, strings and colours named after the widgets (Button1Geometry,
+// Button1Text, Memo1BaseColour: a bare Button1 is a macro of X11's), and the same rectangles
+// for shell scripts.
 //   form_geometry FORM.ui HEADER.h SHELL.sh
 
 #include <QFile>
@@ -21,6 +23,7 @@ struct Form
 {
     QList<std::pair<QString, QRect>> places;
     QList<std::pair<QString, QString>> texts;
+    QList<std::pair<QString, unsigned>> colours; // 0xRRGGBB
 };
 
 QRect ReadRect(QXmlStreamReader &xml)
@@ -40,7 +43,53 @@ QRect ReadRect(QXmlStreamReader &xml)
     return rect;
 }
 
-// A widget's own geometry and text properties; its children's come as they are met.
+void ReadAddress(QXmlStreamReader &xml, const QString &widget, Form &form)
+{
+    while (xml.readNextStartElement()) {
+        if (xml.name() == u"string")
+            form.texts.append({widget + "Address", xml.readElementText()});
+        else
+            xml.skipCurrentElement();
+    }
+}
+
+// A colour as 0xRRGGBB, from its channels as the form writes them within a brush.
+unsigned ReadColour(QXmlStreamReader &xml)
+{
+    unsigned colour = 0;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == u"brush" || xml.name() == u"color") {
+            colour = ReadColour(xml);
+            continue;
+        }
+        const int shift = xml.name() == u"red"     ? 16
+                          : xml.name() == u"green" ? 8
+                          : xml.name() == u"blue"  ? 0
+                                                   : -1;
+        const unsigned value = xml.readElementText().toUInt() & 0xff;
+        if (shift >= 0)
+            colour = (colour & ~(0xffu << shift)) | value << shift;
+    }
+    return colour;
+}
+
+// The colours of the active group, the ones a widget shows in a window that has the focus.
+void ReadPalette(QXmlStreamReader &xml, const QString &widget, Form &form)
+{
+    while (xml.readNextStartElement()) {
+        if (xml.name() != u"active") {
+            xml.skipCurrentElement();
+            continue;
+        }
+        while (xml.readNextStartElement()) {
+            const QString role = xml.attributes().value(QLatin1String("role")).toString();
+            form.colours.append({widget + role + "Colour", ReadColour(xml)});
+        }
+    }
+}
+
+// A widget's own geometry, text, address and palette properties; its children's come as they
+// are met.
 void ReadProperty(QXmlStreamReader &xml, const QString &widget, Form &form)
 {
     const auto property = xml.attributes().value(QLatin1String("name"));
@@ -49,6 +98,10 @@ void ReadProperty(QXmlStreamReader &xml, const QString &widget, Form &form)
             form.places.append({widget, ReadRect(xml)});
         else if ((property == u"text" || property == u"plainText") && xml.name() == u"string")
             form.texts.append({widget + "Text", xml.readElementText()});
+        else if (property == u"address" && xml.name() == u"url")
+            ReadAddress(xml, widget, form);
+        else if (property == u"palette" && xml.name() == u"palette")
+            ReadPalette(xml, widget, form);
         else
             xml.skipCurrentElement();
     }
@@ -103,6 +156,10 @@ QString Header(const Form &form, const QString &source)
                    .arg(r.height());
     for (const auto &[name, text] : form.texts)
         out += QString("constexpr char %1[] = R\"form(%2)form\";\n").arg(name, text);
+    for (const auto &[name, colour] : form.colours)
+        out += QString("constexpr unsigned %1 = 0x%2; // 0xRRGGBB\n")
+                   .arg(name)
+                   .arg(colour, 6, 16, QChar('0'));
     return out + "\n} // namespace form\n";
 }
 

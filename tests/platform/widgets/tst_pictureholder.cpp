@@ -1,4 +1,5 @@
 #include "drawsequence.h"
+#include "formgeometry.h"
 #include "heard.h"
 #include "paintcounter.h"
 #include "pictureholder.h"
@@ -54,7 +55,8 @@ QImage Grab(QWidget *widget)
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-const QSize AreaSize(249, 121);
+// The size the form gives the drawing area.
+constexpr QSize AreaSize = form::Image2Geometry.size();
 
 QSize DeviceSize(qreal ratio)
 {
@@ -116,7 +118,7 @@ void TestPictureHolder::init()
     window = std::make_unique<QWidget>();
     window->resize(400, 300);
     area = new PictureHolder(window.get());
-    area->setGeometry(20, 30, 249, 121);
+    area->setGeometry(QRect(QPoint(20, 30), AreaSize));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -132,9 +134,9 @@ void TestPictureHolder::blankUntilFirstDrawing()
 void TestPictureHolder::firstCanvasMakesBitmapOfAreaSize()
 {
     area->GetCanvas();
-    QCOMPARE(area->Bitmap().size(), QSize(249, 121));
-    QCOMPARE(area->DeviceWidth(), 249);
-    QCOMPARE(area->DeviceHeight(), 121);
+    QCOMPARE(area->Bitmap().size(), AreaSize);
+    QCOMPARE(area->DeviceWidth(), AreaSize.width());
+    QCOMPARE(area->DeviceHeight(), AreaSize.height());
 }
 
 void TestPictureHolder::canvasAndBitmapAreKept()
@@ -143,7 +145,7 @@ void TestPictureHolder::canvasAndBitmapAreKept()
     first.SetPenColor(clBlue);
     area->resize(300, 200);
     QCOMPARE(&area->GetCanvas(), &first);
-    QCOMPARE(area->Bitmap().size(), QSize(249, 121));
+    QCOMPARE(area->Bitmap().size(), AreaSize);
     QCOMPARE(static_cast<BitmapCanvas &>(area->GetCanvas()).PenColor(), clBlue);
 }
 
@@ -151,7 +153,7 @@ void TestPictureHolder::newSizeStartsWhite()
 {
     Canvas &canvas = area->GetCanvas();
     canvas.SetBrushColor(clBlack);
-    canvas.Rectangle(0, 0, 249, 121);
+    canvas.Rectangle(0, 0, AreaSize.width(), AreaSize.height());
     area->SetBitmapSize(100, 50);
     QCOMPARE(area->Bitmap().size(), QSize(100, 50));
     QVERIFY(AllPixels(area->Bitmap(), qRgb(255, 255, 255)));

@@ -1,3 +1,4 @@
+#include "formgeometry.h"
 #include "referencepicture.h"
 #include "sharpness.h"
 
@@ -33,7 +34,7 @@ class TestReferencePicture : public QObject
 
 namespace {
 
-const QSize Size(237, 121);
+constexpr QSize Size = form::Image1Geometry.size();
 
 // The darkest grey level within three pixels (at ratio 1) of a letter's centre.
 int DarkestNear(const QImage &picture, QPointF centre, qreal ratio)
