@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -191,30 +192,46 @@ QPoint PlaceOn(const QRect &available, QSize size)
 }
 
 // A window manager's frame is known only once it has framed the shown window; where the whole
-// frame is not then on the available area, it is placed there once, as the window was.
+// frame is not then on the available area, it is placed there once, as the window was. A frame
+// put around the window where it stands moves nothing: the window shown in it is exposed.
 class FramePlacer : public QObject
 {
   public:
-    explicit FramePlacer(QWidget &window) : QObject(&window) { window.installEventFilter(this); }
+    explicit FramePlacer(QWidget &window) : QObject(&window), window(window)
+    {
+        window.installEventFilter(this);
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void PlaceOnceFramed();
+
+    QWidget &window;
 };
 
 bool FramePlacer::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Paint)
-        return false;
-    auto &window = static_cast<QWidget &>(*watched);
+    if (watched == &window && type == QEvent::Show && window.windowHandle())
+        window.windowHandle()->installEventFilter(this);
+    else if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose)
+        PlaceOnceFramed();
+    return false;
+}
+
+void FramePlacer::PlaceOnceFramed()
+{
     const QRect frame = window.frameGeometry();
     if (frame == window.geometry()) // not framed, or not yet
-        return false;
+        return;
     const QRect available = window.screen()->availableGeometry();
     if (!available.contains(frame))
         window.move(PlaceOn(available, frame.size()));
     window.removeEventFilter(this);
+    if (window.windowHandle())
+        window.windowHandle()->removeEventFilter(this);
     deleteLater();
-    return false;
 }
 
 } // namespace

@@ -5,19 +5,23 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(PENTARC_OBJDUMP NAMES x86_64-w64-mingw32-objdump objdump REQUIRED)
 find_program(PENTARC_STRIP NAMES x86_64-w64-mingw32-strip strip REQUIRED)
+find_program(PENTARC_ICOTOOL icotool REQUIRED) # icoutils
 
-# The icon from the renderings of the same drawing as the desktop's icon.
+# The icon from the renderings of the same drawing as the desktop's icon, smallest first, each
+# kept as PNG (--raw), which Windows reads inside an .ico at every size.
 set(icon_sizes 16 24 32 48 64 128 256)
 set(pngs)
+set(raw_pngs)
 foreach(size IN LISTS icon_sizes)
     list(APPEND pngs ${CMAKE_CURRENT_SOURCE_DIR}/icons/pentarc-${size}.png)
+    list(APPEND raw_pngs --raw=${CMAKE_CURRENT_SOURCE_DIR}/icons/pentarc-${size}.png)
 endforeach()
 set(PENTARC_ICO ${CMAKE_CURRENT_BINARY_DIR}/pentarc.ico)
 add_custom_command(OUTPUT ${PENTARC_ICO}
-    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/icon/make-ico.py ${PENTARC_ICO}
-            ${pngs}
-    DEPENDS ${PROJECT_SOURCE_DIR}/tools/icon/make-ico.py ${pngs}
-    COMMENT "Making the Windows icon")
+    COMMAND ${PENTARC_ICOTOOL} --create --output=${PENTARC_ICO} ${raw_pngs}
+    DEPENDS ${pngs}
+    COMMENT "Making the Windows icon"
+    VERBATIM)
 add_custom_target(windows_icon DEPENDS ${PENTARC_ICO})
 
 set(PENTARC_VENDOR "The Pentarc developers")

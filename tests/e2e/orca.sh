@@ -36,6 +36,8 @@ if [ -n "$lang" ]; then
 fi
 said() { (cd "$here" && /usr/bin/python3 -c "import news; print(news.$1['${language:-en}'])"); }
 orca_on=$(said ORCA_ON) caption=$(said CAPTIONS)
+mapfile -t states < <(cd "$here" &&
+    /usr/bin/python3 -c "import news; print('\n'.join(news.NEWS_IN['${language:-en}']))")
 
 now() { date +%s.%N; }
 # Waits for PATTERN in FILE, up to SECONDS (30 unless given).
@@ -44,6 +46,25 @@ await() {
     for _ in $(seq $((seconds * 10))); do grep -q "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
     echo "orca.sh: no '$2' in $1 after $seconds s" >&2
     return 1
+}
+# Runs COMMAND until it succeeds, up to SECONDS.
+until_so() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do "$@" && return 0; sleep 0.1; done
+    echo "orca.sh: not '$*' after $seconds s" >&2
+    return 1
+}
+# Whether Orca has said TEXT at least COUNT times.
+said_times() {
+    [ "$(grep -F "SPEECH OUTPUT:" "$work/orca.log" | grep -cF "$1")" -ge "$2" ]
+}
+# Whether the sound of TEXT, the first time Orca gave it to speech-dispatcher, is over: ended,
+# or stopped by what Orca said next.
+heard_out() {
+    awk -v text="$1" 'index($0, "escaped ssml") && index($0, text) { given = 1 }
+        given && /got (end|stop)/ { over = 1; exit }
+        END { exit !over }' "$work/speech/speech-dispatcher.log" 2>/dev/null
 }
 
 pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-native-protocol-unix \
@@ -73,19 +94,26 @@ await "$work/orca.log" "$orca_on" 90 || { tail -20 "$work/orca.out" >&2; exit 1;
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
 app=$!
 await "$work/orca.log" "$caption"
-sleep 3 # let Orca finish saying the window and the button
+# The window and the button are heard before the run is started, as a user hears them.
+until_so 30 heard_out "$caption"
 pressed=$(now)
 xdotool key space
-sleep 10.5 # a run takes eight seconds, and its end is said some 1.5 s after it
+# The second run once the first one's end has been heard.
+until_so 30 heard_out "${states[-1]}"
 again=$(now)
 xdotool key space
-sleep 1.5
+# "Where am I" as the second run's second state is said; the close once it is answered and
+# the fifth state said, both while the run goes on.
+until_so 30 said_times "${states[1]}" 2
 xdotool key KP_Enter
-sleep 3
+until_so 30 said_times "$caption" 2
+until_so 30 said_times "${states[4]}" 2
 closed=$(now)
 xdotool key alt+F4
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-sleep 4 # anything still to be said of the run would be said now
+# Nothing of the run is to be said after the close: for so long, that is what is checked.
+quiet_after_close=4
+sleep $quiet_after_close
 # It writes out the rest of its log as it stops; with speech on it may not stop at all.
 kill -TERM "$orca" 2>/dev/null || true
 for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done

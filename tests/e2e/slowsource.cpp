@@ -1,7 +1,7 @@
 // Another program's text for the end-to-end tests, offered as UTF-8 and as plain text, that
 // answers requests for it late or never: a window that starts a drag of the text when pressed,
 // or, with --clipboard, the clipboard's owner. Says on standard output each time it is asked,
-// with the time (ms since the epoch).
+// with the time (ms since the epoch), and when a drag it started has been dropped.
 //   slowsource [--clipboard] TEXT DELAY_MS     (a negative delay: never answers)
 
 #include <QAbstractNativeEventFilter>
@@ -68,6 +68,9 @@ class DragSource : public QWidget
         auto *drag = new QDrag(this);
         drag->setMimeData(Text(text));
         drag->exec(Qt::CopyAction);
+        // Qt ends the drag once it has told the target of the drop, not once the target took it.
+        std::printf("dropped\n");
+        std::fflush(stdout);
     }
 
   private:

@@ -36,8 +36,8 @@ enum class Start { Click, Action };
 using Steps = QStringList;
 
 using e2e::InMemo;
-// In the memo, below its last line: a drop there puts text at the end.
-const QPoint BelowMemoText(150, 330);
+// In the memo, below its last line, near its bottom edge: a drop there puts text at the end.
+const QPoint BelowMemoText(InMemo.x(), form::Memo1Geometry.bottom() - 6);
 // Below the memo's bottom edge, where a selection made with the button held scrolls it on.
 const QPoint BelowMemo(InMemo.x(), form::Memo1Geometry.bottom() + 20);
 

@@ -1,7 +1,7 @@
 // Another program's text that comes late or never, on a real X display: a drop made during a
 // run waits for the run's end, in order with the rest of the input, and a source or clipboard
 // owner that is slow to answer costs one wait at most, never a state of a run. The source is
-// tests/e2e/slowsource, which says each time it is asked for its data.
+// tests/e2e/slowsource, which says each time it is asked for its data, and when it dropped.
 
 #include "buildsettings.h"
 #include "session.h"
@@ -36,6 +36,7 @@ class TestSlowSource : public QObject
   private:
     void StartSource(const QStringList &arguments);
     QList<qint64> Asks(); // when the source was asked for its data, ms since the epoch
+    bool Dropped();       // whether the source has told the program of its drop
     QString MemoText();
 
     std::unique_ptr<e2e::Session> session;
@@ -84,6 +85,12 @@ QList<qint64> TestSlowSource::Asks()
     return asks;
 }
 
+bool TestSlowSource::Dropped()
+{
+    sourceOutput += source.readAllStandardOutput();
+    return sourceOutput.split('\n').contains("dropped");
+}
+
 // Read back through the clipboard, which the program then owns: empty until it has copied.
 QString TestSlowSource::MemoText()
 {
@@ -123,7 +130,8 @@ void TestSlowSource::dropDuringRunLandsAfterIt()
             probe->PressKeys({"k"});
         } else if (state == 3) {
             probe->Drag(sourceWindow.ClientOrigin() + SourceCentre, probe->ClientOrigin() + InMemo);
-            QTest::qWait(200); // for the source to have sent the drop, after the button's release
+            // The key comes after the drop: the source has it from the button's release.
+            QTRY_VERIFY_WITH_TIMEOUT(Dropped(), 5000);
             probe->PressKeys({"j"});
         } else if (state == Finished) {
             finishedAt = QDateTime::currentMSecsSinceEpoch();

@@ -136,7 +136,7 @@ void TestInputHold::clicksKeepTheirPlaces()
         queuedinput::Click(window.get(), QPoint(1, 1));
     });
     QTRY_COMPARE(clicks.count(), 2);
-    QTest::qWait(20);
+    QTRY_VERIFY(!platform::InputHeld()); // all of it handed on: no click is still to come
     QCOMPARE(clicks.count(), 2);
 }
 
@@ -310,6 +310,14 @@ void TestInputHold::directEventsPass()
 
 namespace {
 
+// The times between the steps are the input: each step on its own turn of the event loop, as
+// the window system sends them; a while after a double click, as a person clicks again later.
+constexpr int StepsApartMs = 5;
+int TripleClickTimeMs()
+{
+    return 3 * QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
+
 // Steps made one after another during a run, or at rest: "click" on the edit's first word,
 // "click twice" there at once, "wait" (a triple click's time), "key" (a Z typed).
 void Make(QLineEdit *edit, const QStringList &steps)
@@ -322,10 +330,10 @@ void Make(QLineEdit *edit, const QStringList &steps)
             queuedinput::Click(edit, onFirstWord);
             queuedinput::Click(edit, onFirstWord);
         } else if (step == "wait")
-            QTest::qWait(3 * QGuiApplication::styleHints()->mouseDoubleClickInterval());
+            QTest::qWait(TripleClickTimeMs());
         else
             queuedinput::Key(edit, Qt::Key_Z, "Z");
-        QTest::qWait(5); // each on its own turn of the event loop, as the window system sends them
+        QTest::qWait(StepsApartMs);
     }
 }
 
@@ -357,7 +365,7 @@ void TestInputHold::timedInputKeepsItsMeaning()
     const QString atRest = edit->text();
     edit->setText("one two");
     edit->deselect();
-    QTest::qWait(300); // the last click's double-click time over
+    QTest::qWait(TripleClickTimeMs()); // the clicks at rest are no part of the held ones
     Run([&] { Make(edit, steps); }, 50);
     QCOMPARE(log, QStringList({"run", "end one two"}));
     QVERIFY2(!edit->hasSelectedText(), "a click selected during the run");

@@ -108,13 +108,16 @@ void TestLinkLabel::oneGestureFollowsOnce()
     QCOMPARE(clicked.count(), followed);
 }
 
-// A click and a press a double click's time apart are two gestures.
+// A click and a press a double click's time apart are two gestures: the time between them is
+// what is tested.
 void TestLinkLabel::clickAndPressApartFollowTwice()
 {
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(50);
+    constexpr int DoubleClickMs = 50;
+    constexpr int ApartMs = 2 * DoubleClickMs;
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(DoubleClickMs);
     QSignalSpy clicked(link, &LinkLabel::clicked);
     Do("click");
-    QTest::qWait(100);
+    QTest::qWait(ApartMs);
     Do("action");
     QCOMPARE(clicked.count(), 2);
 }
