@@ -1026,10 +1026,6 @@ void TestWine::memoDoesNotScroll()
     QVERIFY2(!atStart.isEmpty(), "no memo");
     // The caret, one pixel wide, shown or not, where it was and where it went.
     const int changed = ColumnsChanged(atStart, atEnd, text.width());
-    if (language == "lv" && windowsFaces)
-        QEXPECT_FAIL("",
-                     "Wine's Tahoma lacks ķ, ļ and ņ; the face Qt takes for them has taller lines",
-                     Abort);
     QVERIFY2(changed <= 4, qPrintable(QString("%1 columns of the memo changed").arg(changed)));
     probe->RequestClose();
     program.ExitsCleanly(10000);
