@@ -130,11 +130,11 @@ The program pauses for a second after
 each operation so that the order of the
 operations can be seen.
  </source>
-        <translation>Kāda agrāka programma izmantoja attēlu pa labi mīklai: cipari no 1 līdz 9 jāizvieto deviņos laukumos, ko veido gredzeni, tā, lai katrā aplī summa būtu vienāda.
+        <translation>Kāda agrāka programma izmantoja attēlu pa labi mīklai: cipari no 1 līdz 9 jāieraksta deviņos gredzenu veidotajos laukumos tā, lai katrā aplī summa būtu vienāda.
 
 Šī programma pēta veidus, kā uzzīmēt kaut ko līdzīgu olimpisko gredzenu logotipam.
 
-Apļi tiek zīmēti uz attēla audekla ar darbību Ellipse; to izmēri un centri izvēlēti uz aci. Vispirms tiek uzzīmēti trīs augšējie apļi, tad divi apakšējie, tāpēc šķiet, ka apakšējie gredzeni guļ virs trim augšējiem. Pēc tam augšējo gredzenu mazi gabaliņi tiek pārzīmēti ar darbību Arc, lai šķistu, ka šie gredzeni pareizajās vietās iet pāri abiem apakšējiem gredzeniem.
+Uz attēla audekla ar darbību Ellipse zīmē katru apli; tā izmērs un centrs izvēlēti uz aci. Vispirms zīmē trīs augšējos, tad divus apakšējos, tāpēc izskatās, ka apakšējie gredzeni atrodas virs trim augšējiem. Pēc tam augšējo gredzenu mazus gabalus pārzīmē ar darbību Arc, lai šie gredzeni pareizajās vietās it kā ietu pāri abiem apakšējiem.
 
 Pēc katras darbības programma uz sekundi apstājas, lai būtu redzama darbību secība.</translation>
     </message>

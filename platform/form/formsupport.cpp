@@ -2,6 +2,7 @@
 
 #include "buildsettings.h"
 #include "systemface.h"
+#include "textoutlines.h"
 #include "translation.h"
 
 #include <QApplication>
@@ -70,10 +71,23 @@ QFontDatabase::WritingSystem WritingSystemOf(QLocale::Script script)
     }
 }
 
+// The first face, by name, that is drawn from outlines and writes the letters.
+QString OutlineFaceWriting(QFontDatabase::WritingSystem letters)
+{
+    for (const QString &family : QFontDatabase::families(letters))
+        if (QFontDatabase::isSmoothlyScalable(family))
+            return family;
+    return {};
+}
+
 // Where the stand-in has no letters for the language the program speaks, each text takes them
 // from Qt's fallback faces, which it finds by sorting all the system's faces, and its spaces and
 // marks from the stand-in. The system's own face for the language then stands in, where it has
 // them: the letters are the ones the fallback would mostly give, found without the search.
+// Where it has not either (Wine's "MS Shell Dlg" in a Japanese session), a face that has them
+// does: for letters of no one writing system, such as Japanese kana, Qt's fallback tries every
+// face in the order of their names and gives up after 256, before the first that has them
+// where the system has many faces.
 QString FaceForLanguage()
 {
     const QFontDatabase::WritingSystem letters = WritingSystemOf(QLocale().script());
@@ -82,7 +96,10 @@ QString FaceForLanguage()
     if (standIns.isEmpty() || standIns.contains(letters)) // missing, it is named as missing
         return StandInFace();
     const QString system = platform::SystemFaceFor(QLocale());
-    return QFontDatabase::writingSystems(system).contains(letters) ? system : StandInFace();
+    if (QFontDatabase::writingSystems(system).contains(letters))
+        return system;
+    const QString writing = OutlineFaceWriting(letters);
+    return writing.isEmpty() ? StandInFace() : writing;
 }
 
 // The package that brings a face for letters that the faces a Debian system has with it
@@ -177,7 +194,7 @@ bool StandInFonts::eventFilter(QObject *watched, QEvent *event)
     if (standIns == font.families())
         return false;
     font.setFamilies(standIns);
-    widget.setFont(font);
+    widget.setFont(platform::WithOutlineFaces(font));
     if (&widget == &window)
         TakeAsApplicationFont(widget.font());
     return true;

@@ -13,3 +13,14 @@ void platform::SmoothTextAtEverySize()
     if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
         qputenv("QT_MAX_CACHED_GLYPH_SIZE", QByteArray("1"));
 }
+
+// Every glyph is filled from its outline, so a face without outlines has nothing to give: and
+// where a letter is missing from the form's face, Qt's fallback, which tries the system's faces
+// in turn, would load such a face too. Wine lists the host's faces as its own, Noto Color Emoji's
+// bitmaps among them, for which GDI gives no outline metrics, and Qt's Windows font engine reads
+// them unchecked and ends the program (in a Japanese session, as the memo lays out its text).
+QFont platform::WithOutlineFaces(QFont font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::ForceOutline));
+    return font;
+}

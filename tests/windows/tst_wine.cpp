@@ -954,8 +954,8 @@ namespace {
 QString LocaleOf(const QString &language)
 {
     static const QMap<QString, QString> regions{
-        {"ar", "EG"}, {"cs", "CZ"}, {"da", "DK"}, {"fa", "IR"}, {"gd", "GB"},
-        {"he", "IL"}, {"ko", "KR"}, {"nn", "NO"}, {"uk", "UA"}, {"ca", "ES"}};
+        {"ar", "EG"}, {"cs", "CZ"}, {"da", "DK"}, {"fa", "IR"}, {"gd", "GB"}, {"he", "IL"},
+        {"ja", "JP"}, {"ko", "KR"}, {"nn", "NO"}, {"uk", "UA"}, {"ca", "ES"}};
     if (language.contains('_'))
         return language;
     return language + "_" + regions.value(language, language.toUpper());
@@ -1002,8 +1002,6 @@ void TestWine::memoDoesNotScroll()
 {
     QFETCH(QString, language);
     QFETCH(bool, windowsFaces);
-    if (language == "ja")
-        QSKIP("the program ends at start-up in a Japanese session under Wine (docs/windows.md)");
     QString locale = "C.UTF-8";
     if (language != "en") {
         locale = LocaleOf(language) + ".UTF-8";
@@ -1026,10 +1024,6 @@ void TestWine::memoDoesNotScroll()
     QVERIFY2(!atStart.isEmpty(), "no memo");
     // The caret, one pixel wide, shown or not, where it was and where it went.
     const int changed = ColumnsChanged(atStart, atEnd, text.width());
-    if (language == "lv" && windowsFaces)
-        QEXPECT_FAIL("",
-                     "Wine's Tahoma lacks ķ, ļ and ņ; the face Qt takes for them has taller lines",
-                     Abort);
     QVERIFY2(changed <= 4, qPrintable(QString("%1 columns of the memo changed").arg(changed)));
     probe->RequestClose();
     program.ExitsCleanly(10000);
