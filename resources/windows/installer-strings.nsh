@@ -9,7 +9,10 @@
 ;   PENTARC_MODE_TEXT              its text
 ;   PENTARC_MODE_ALL_USERS         its choices: for all users, in the programs folder
 ;   PENTARC_MODE_CURRENT_USER      or for the user alone, in the user's own
-;   PENTARC_ALL_USERS_NOT_POSSIBLE /AllUsers given by a user who may not install for all users
+;   PENTARC_ALL_USERS_NOT_POSSIBLE for all users, asked by a user who may not install for all users
+;   PENTARC_ELEVATION_REFUSED      for all users, without the administrator's consent: nothing done,
+;                                  and the user may choose PENTARC_MODE_CURRENT_USER instead
+;   PENTARC_UNINSTALL_ELEVATION_REFUSED  the uninstaller, likewise, for a program of all users
 
 !ifdef LANG_ENGLISH
 LangString PENTARC_ALREADY_INSTALLED ${LANG_ENGLISH} "$(^Name) $1 is installed in $3.$\n$\nSetup removes it before it installs $(^Name) ${VERSION}. Do you want to continue?"
@@ -23,6 +26,8 @@ LangString PENTARC_MODE_TEXT ${LANG_ENGLISH} "$(^NameDA) can be installed for ev
 LangString PENTARC_MODE_ALL_USERS ${LANG_ENGLISH} "For everyone who uses this computer"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_ENGLISH} "Only for me"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_ENGLISH} "Your user account may not install $(^Name) for all users of this computer. Install it for yourself alone, or ask an administrator."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_ENGLISH} "Without an administrator's permission, $(^Name) cannot be installed for everyone who uses this computer. Nothing has been changed.$\n$\nTo install it for yourself alone, choose $\"$(PENTARC_MODE_CURRENT_USER)$\"."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_ENGLISH} "$(^Name) is installed for everyone who uses this computer: without an administrator's permission it cannot be removed. Nothing has been changed."
 !endif
 
 !ifdef LANG_GERMAN
@@ -37,6 +42,8 @@ LangString PENTARC_MODE_TEXT ${LANG_GERMAN} "$(^NameDA) kann für alle Benutzer 
 LangString PENTARC_MODE_ALL_USERS ${LANG_GERMAN} "Für alle Benutzer dieses Computers"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_GERMAN} "Nur für mich"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_GERMAN} "Ihr Benutzerkonto darf $(^Name) nicht für alle Benutzer dieses Computers installieren. Installieren Sie es nur für sich selbst, oder wenden Sie sich an einen Administrator."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_GERMAN} "Ohne die Zustimmung eines Administrators kann $(^Name) nicht für alle Benutzer dieses Computers installiert werden. Es wurde nichts geändert.$\n$\nUm es nur für sich selbst zu installieren, wählen Sie „$(PENTARC_MODE_CURRENT_USER)“."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_GERMAN} "$(^Name) ist für alle Benutzer dieses Computers installiert und kann nur mit der Zustimmung eines Administrators entfernt werden. Es wurde nichts geändert."
 !endif
 
 !ifdef LANG_FRENCH
@@ -51,6 +58,8 @@ LangString PENTARC_MODE_TEXT ${LANG_FRENCH} "$(^NameDA) peut être installé pou
 LangString PENTARC_MODE_ALL_USERS ${LANG_FRENCH} "Pour toutes les personnes qui utilisent cet ordinateur"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_FRENCH} "Seulement pour moi"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_FRENCH} "Votre compte d'utilisateur ne permet pas d'installer $(^Name) pour tous les utilisateurs de cet ordinateur. Installez-le pour vous seul, ou adressez-vous à un administrateur."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_FRENCH} "Sans l'autorisation d'un administrateur, $(^Name) ne peut pas être installé pour toutes les personnes qui utilisent cet ordinateur. Rien n'a été modifié.$\n$\nPour l'installer pour vous seul, choisissez « $(PENTARC_MODE_CURRENT_USER) »."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_FRENCH} "$(^Name) est installé pour toutes les personnes qui utilisent cet ordinateur : il ne peut être supprimé qu'avec l'autorisation d'un administrateur. Rien n'a été modifié."
 !endif
 
 !ifdef LANG_SPANISH
@@ -65,6 +74,8 @@ LangString PENTARC_MODE_TEXT ${LANG_SPANISH} "$(^NameDA) se puede instalar para 
 LangString PENTARC_MODE_ALL_USERS ${LANG_SPANISH} "Para todas las personas que usan este equipo"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_SPANISH} "Solo para mí"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_SPANISH} "Su cuenta de usuario no puede instalar $(^Name) para todos los usuarios de este equipo. Instálelo solo para usted o pida ayuda a un administrador."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_SPANISH} "Sin el permiso de un administrador, $(^Name) no se puede instalar para todas las personas que usan este equipo. No se ha cambiado nada.$\n$\nPara instalarlo solo para usted, elija «$(PENTARC_MODE_CURRENT_USER)»."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_SPANISH} "$(^Name) está instalado para todas las personas que usan este equipo: solo se puede quitar con el permiso de un administrador. No se ha cambiado nada."
 !endif
 
 !ifdef LANG_ITALIAN
@@ -79,6 +90,8 @@ LangString PENTARC_MODE_TEXT ${LANG_ITALIAN} "$(^NameDA) può essere installato 
 LangString PENTARC_MODE_ALL_USERS ${LANG_ITALIAN} "Per tutte le persone che usano questo computer"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_ITALIAN} "Solo per me"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_ITALIAN} "Il tuo account utente non può installare $(^Name) per tutti gli utenti di questo computer. Installalo solo per te, oppure rivolgiti a un amministratore."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_ITALIAN} "Senza l'autorizzazione di un amministratore, $(^Name) non può essere installato per tutte le persone che usano questo computer. Non è stato modificato nulla.$\n$\nPer installarlo solo per te, scegli «$(PENTARC_MODE_CURRENT_USER)»."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_ITALIAN} "$(^Name) è installato per tutte le persone che usano questo computer: può essere rimosso solo con l'autorizzazione di un amministratore. Non è stato modificato nulla."
 !endif
 
 !ifdef LANG_PORTUGUESEBR
@@ -93,6 +106,8 @@ LangString PENTARC_MODE_TEXT ${LANG_PORTUGUESEBR} "O $(^NameDA) pode ser instala
 LangString PENTARC_MODE_ALL_USERS ${LANG_PORTUGUESEBR} "Para todas as pessoas que usam este computador"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_PORTUGUESEBR} "Somente para mim"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_PORTUGUESEBR} "Sua conta de usuário não pode instalar o $(^Name) para todos os usuários deste computador. Instale-o somente para você ou peça ajuda a um administrador."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_PORTUGUESEBR} "Sem a permissão de um administrador, o $(^Name) não pode ser instalado para todas as pessoas que usam este computador. Nada foi alterado.$\n$\nPara instalá-lo somente para você, escolha “$(PENTARC_MODE_CURRENT_USER)”."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_PORTUGUESEBR} "O $(^Name) está instalado para todas as pessoas que usam este computador: ele só pode ser removido com a permissão de um administrador. Nada foi alterado."
 !endif
 
 !ifdef LANG_POLISH
@@ -107,6 +122,8 @@ LangString PENTARC_MODE_TEXT ${LANG_POLISH} "Program $(^NameDA) można zainstalo
 LangString PENTARC_MODE_ALL_USERS ${LANG_POLISH} "Dla wszystkich, którzy korzystają z tego komputera"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_POLISH} "Tylko dla mnie"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_POLISH} "Twoje konto użytkownika nie pozwala zainstalować programu $(^Name) dla wszystkich użytkowników tego komputera. Zainstaluj go tylko dla siebie lub poproś o pomoc administratora."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_POLISH} "Bez zgody administratora nie można zainstalować programu $(^Name) dla wszystkich, którzy korzystają z tego komputera. Nic nie zostało zmienione.$\n$\nAby zainstalować go tylko dla siebie, wybierz „$(PENTARC_MODE_CURRENT_USER)”."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_POLISH} "Program $(^Name) jest zainstalowany dla wszystkich, którzy korzystają z tego komputera, i można go usunąć tylko za zgodą administratora. Nic nie zostało zmienione."
 !endif
 
 !ifdef LANG_RUSSIAN
@@ -121,6 +138,8 @@ LangString PENTARC_MODE_TEXT ${LANG_RUSSIAN} "$(^NameDA) можно устано
 LangString PENTARC_MODE_ALL_USERS ${LANG_RUSSIAN} "Для всех, кто пользуется этим компьютером"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_RUSSIAN} "Только для меня"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_RUSSIAN} "Ваша учётная запись не может установить $(^Name) для всех пользователей этого компьютера. Установите программу только для себя или обратитесь к администратору."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_RUSSIAN} "Без разрешения администратора $(^Name) нельзя установить для всех, кто пользуется этим компьютером. Ничего не изменено.$\n$\nЧтобы установить программу только для себя, выберите «$(PENTARC_MODE_CURRENT_USER)»."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_RUSSIAN} "$(^Name) установлен для всех, кто пользуется этим компьютером, поэтому удалить его можно только с разрешения администратора. Ничего не изменено."
 !endif
 
 !ifdef LANG_UKRAINIAN
@@ -135,6 +154,8 @@ LangString PENTARC_MODE_TEXT ${LANG_UKRAINIAN} "$(^NameDA) можна встан
 LangString PENTARC_MODE_ALL_USERS ${LANG_UKRAINIAN} "Для всіх, хто користується цим комп'ютером"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_UKRAINIAN} "Лише для мене"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_UKRAINIAN} "Ваш обліковий запис не може встановити $(^Name) для всіх користувачів цього комп'ютера. Встановіть програму лише для себе або зверніться до адміністратора."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_UKRAINIAN} "Без дозволу адміністратора $(^Name) не можна встановити для всіх, хто користується цим комп'ютером. Нічого не змінено.$\n$\nЩоб встановити програму лише для себе, виберіть «$(PENTARC_MODE_CURRENT_USER)»."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_UKRAINIAN} "$(^Name) встановлено для всіх, хто користується цим комп'ютером, тому вилучити його можна лише з дозволу адміністратора. Нічого не змінено."
 !endif
 
 !ifdef LANG_JAPANESE
@@ -149,6 +170,8 @@ LangString PENTARC_MODE_TEXT ${LANG_JAPANESE} "$(^NameDA) は、このコンピ�
 LangString PENTARC_MODE_ALL_USERS ${LANG_JAPANESE} "このコンピューターを使うすべての人"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_JAPANESE} "自分のみ"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_JAPANESE} "お使いのユーザー アカウントでは、このコンピューターのすべてのユーザーのために $(^Name) をインストールできません。自分のためだけにインストールするか、管理者に依頼してください。"
+LangString PENTARC_ELEVATION_REFUSED ${LANG_JAPANESE} "管理者の許可がないため、このコンピューターを使うすべての人のために $(^Name) をインストールすることはできません。何も変更されていません。$\n$\n自分のためだけにインストールするには、「$(PENTARC_MODE_CURRENT_USER)」を選んでください。"
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_JAPANESE} "$(^Name) はこのコンピューターを使うすべての人のためにインストールされているため、管理者の許可がないと削除できません。何も変更されていません。"
 !endif
 
 !ifdef LANG_SIMPCHINESE
@@ -163,6 +186,8 @@ LangString PENTARC_MODE_TEXT ${LANG_SIMPCHINESE} "$(^NameDA) 可以为使用这�
 LangString PENTARC_MODE_ALL_USERS ${LANG_SIMPCHINESE} "为使用这台电脑的所有人安装"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_SIMPCHINESE} "只为我安装"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_SIMPCHINESE} "你的用户帐户无权为这台电脑的所有用户安装 $(^Name)。请只为自己安装，或者请管理员帮忙。"
+LangString PENTARC_ELEVATION_REFUSED ${LANG_SIMPCHINESE} "没有管理员的许可，无法为使用这台电脑的所有人安装 $(^Name)。未做任何更改。$\n$\n如果只想为自己安装，请选择“$(PENTARC_MODE_CURRENT_USER)”。"
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_SIMPCHINESE} "$(^Name) 是为使用这台电脑的所有人安装的，没有管理员的许可无法将其删除。未做任何更改。"
 !endif
 
 !ifdef LANG_ARABIC
@@ -177,6 +202,8 @@ LangString PENTARC_MODE_TEXT ${LANG_ARABIC} "يمكن تثبيت $(^NameDA) لك
 LangString PENTARC_MODE_ALL_USERS ${LANG_ARABIC} "لكل من يستخدم هذا الحاسوب"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_ARABIC} "لي وحدي"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_ARABIC} "لا يسمح حساب المستخدم الخاص بك بتثبيت $(^Name) لجميع مستخدمي هذا الحاسوب. ثبّته لنفسك فقط، أو اطلب ذلك من المسؤول."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_ARABIC} "لا يمكن تثبيت $(^Name) لكل من يستخدم هذا الحاسوب دون إذن المسؤول. لم يُغيَّر شيء.$\n$\nلتثبيته لنفسك فقط، اختر «$(PENTARC_MODE_CURRENT_USER)»."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_ARABIC} "$(^Name) مثبّت لكل من يستخدم هذا الحاسوب، ولا يمكن إزالته دون إذن المسؤول. لم يُغيَّر شيء."
 !endif
 
 !ifdef LANG_HEBREW
@@ -191,6 +218,8 @@ LangString PENTARC_MODE_TEXT ${LANG_HEBREW} "אפשר להתקין את $(^NameD
 LangString PENTARC_MODE_ALL_USERS ${LANG_HEBREW} "לכל מי שמשתמש במחשב הזה"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_HEBREW} "רק בשבילי"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_HEBREW} "לחשבון המשתמש שלך אין הרשאה להתקין את $(^Name) לכל המשתמשים במחשב הזה. התקינו אותו רק לעצמכם, או פנו למנהל המערכת."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_HEBREW} "בלי הרשאה של מנהל המערכת אי אפשר להתקין את $(^Name) לכל מי שמשתמש במחשב הזה. לא שונה דבר.$\n$\nכדי להתקין אותו רק לעצמכם, בחרו ב$\"$(PENTARC_MODE_CURRENT_USER)$\"."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_HEBREW} "$(^Name) מותקן לכל מי שמשתמש במחשב הזה, ואי אפשר להסיר אותו בלי הרשאה של מנהל המערכת. לא שונה דבר."
 !endif
 
 !ifdef LANG_BULGARIAN
@@ -205,6 +234,8 @@ LangString PENTARC_MODE_TEXT ${LANG_BULGARIAN} "$(^NameDA) може да бъд�
 LangString PENTARC_MODE_ALL_USERS ${LANG_BULGARIAN} "За всички, които използват този компютър"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_BULGARIAN} "Само за мен"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_BULGARIAN} "Вашият потребителски акаунт няма право да инсталира $(^Name) за всички потребители на този компютър. Инсталирайте го само за себе си или се обърнете към администратор."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_BULGARIAN} "Без разрешение от администратор $(^Name) не може да бъде инсталиран за всички, които използват този компютър. Нищо не е променено.$\n$\nЗа да го инсталирате само за себе си, изберете „$(PENTARC_MODE_CURRENT_USER)“."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_BULGARIAN} "$(^Name) е инсталиран за всички, които използват този компютър, и може да бъде премахнат само с разрешение от администратор. Нищо не е променено."
 !endif
 
 !ifdef LANG_CATALAN
@@ -219,6 +250,8 @@ LangString PENTARC_MODE_TEXT ${LANG_CATALAN} "$(^NameDA) es pot instal·lar per 
 LangString PENTARC_MODE_ALL_USERS ${LANG_CATALAN} "Per a totes les persones que fan servir aquest ordinador"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_CATALAN} "Només per a mi"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_CATALAN} "El vostre compte d'usuari no pot instal·lar $(^Name) per a tots els usuaris d'aquest ordinador. Instal·leu-lo només per a vós o demaneu-ho a un administrador."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_CATALAN} "Sense el permís d'un administrador, $(^Name) no es pot instal·lar per a totes les persones que fan servir aquest ordinador. No s'ha canviat res.$\n$\nPer instal·lar-lo només per a vós, trieu «$(PENTARC_MODE_CURRENT_USER)»."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_CATALAN} "$(^Name) està instal·lat per a totes les persones que fan servir aquest ordinador: només es pot suprimir amb el permís d'un administrador. No s'ha canviat res."
 !endif
 
 !ifdef LANG_CZECH
@@ -233,6 +266,8 @@ LangString PENTARC_MODE_TEXT ${LANG_CZECH} "Program $(^NameDA) lze nainstalovat 
 LangString PENTARC_MODE_ALL_USERS ${LANG_CZECH} "Pro všechny, kdo tento počítač používají"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_CZECH} "Jen pro mě"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_CZECH} "Váš uživatelský účet nemůže nainstalovat program $(^Name) pro všechny uživatele tohoto počítače. Nainstalujte jej jen pro sebe, nebo požádejte správce."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_CZECH} "Bez svolení správce nelze program $(^Name) nainstalovat pro všechny, kdo tento počítač používají. Nic nebylo změněno.$\n$\nChcete-li jej nainstalovat jen pro sebe, zvolte „$(PENTARC_MODE_CURRENT_USER)“."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_CZECH} "Program $(^Name) je nainstalován pro všechny, kdo tento počítač používají, a odebrat jej lze jen se svolením správce. Nic nebylo změněno."
 !endif
 
 !ifdef LANG_DANISH
@@ -247,6 +282,8 @@ LangString PENTARC_MODE_TEXT ${LANG_DANISH} "$(^NameDA) kan installeres for alle
 LangString PENTARC_MODE_ALL_USERS ${LANG_DANISH} "For alle, der bruger denne computer"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_DANISH} "Kun for mig"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_DANISH} "Din brugerkonto må ikke installere $(^Name) for alle brugere af denne computer. Installer det kun for dig selv, eller spørg en administrator."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_DANISH} "Uden tilladelse fra en administrator kan $(^Name) ikke installeres for alle, der bruger denne computer. Intet er ændret.$\n$\nVælg »$(PENTARC_MODE_CURRENT_USER)« for kun at installere det for dig selv."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_DANISH} "$(^Name) er installeret for alle, der bruger denne computer, og kan kun fjernes med tilladelse fra en administrator. Intet er ændret."
 !endif
 
 !ifdef LANG_FARSI
@@ -261,6 +298,8 @@ LangString PENTARC_MODE_TEXT ${LANG_FARSI} "$(^NameDA) را می‌توان بر
 LangString PENTARC_MODE_ALL_USERS ${LANG_FARSI} "برای همهٔ کسانی که از این رایانه استفاده می‌کنند"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_FARSI} "فقط برای من"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_FARSI} "حساب کاربری شما اجازهٔ نصب $(^Name) برای همهٔ کاربران این رایانه را ندارد. آن را فقط برای خودتان نصب کنید یا از مدیر سیستم کمک بخواهید."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_FARSI} "بدون اجازهٔ مدیر سیستم نمی‌توان $(^Name) را برای همهٔ کسانی که از این رایانه استفاده می‌کنند نصب کرد. هیچ چیزی تغییر نکرد.$\n$\nبرای نصب آن فقط برای خودتان، «$(PENTARC_MODE_CURRENT_USER)» را انتخاب کنید."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_FARSI} "$(^Name) برای همهٔ کسانی که از این رایانه استفاده می‌کنند نصب شده است و بدون اجازهٔ مدیر سیستم نمی‌توان آن را حذف کرد. هیچ چیزی تغییر نکرد."
 !endif
 
 !ifdef LANG_FINNISH
@@ -275,6 +314,8 @@ LangString PENTARC_MODE_TEXT ${LANG_FINNISH} "$(^NameDA) voidaan asentaa kaikill
 LangString PENTARC_MODE_ALL_USERS ${LANG_FINNISH} "Kaikille tämän tietokoneen käyttäjille"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_FINNISH} "Vain minulle"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_FINNISH} "Käyttäjätililläsi ei voi asentaa ohjelmaa $(^Name) kaikille tämän tietokoneen käyttäjille. Asenna se vain itsellesi tai pyydä apua järjestelmänvalvojalta."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_FINNISH} "Ilman järjestelmänvalvojan lupaa ohjelmaa $(^Name) ei voi asentaa kaikille tämän tietokoneen käyttäjille. Mitään ei muutettu.$\n$\nJos haluat asentaa sen vain itsellesi, valitse ”$(PENTARC_MODE_CURRENT_USER)”."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_FINNISH} "$(^Name) on asennettu kaikille tämän tietokoneen käyttäjille, joten sen voi poistaa vain järjestelmänvalvojan luvalla. Mitään ei muutettu."
 !endif
 
 !ifdef LANG_SCOTSGAELIC
@@ -289,6 +330,8 @@ LangString PENTARC_MODE_TEXT ${LANG_SCOTSGAELIC} "Gabhaidh $(^NameDA) a stàladh
 LangString PENTARC_MODE_ALL_USERS ${LANG_SCOTSGAELIC} "Airson duine sam bith a chleachdas an coimpiutair seo"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_SCOTSGAELIC} "Dhomh fhìn a-mhàin"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_SCOTSGAELIC} "Chan fhaod an cunntas cleachdaiche agad $(^Name) a stàladh airson gach cleachdaiche air a’ choimpiutair seo. Stàlaich air do shon fhèin a-mhàin e no iarr air rianaire."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_SCOTSGAELIC} "Gun chead o rianaire, chan urrainnear $(^Name) a stàladh airson duine sam bith a chleachdas an coimpiutair seo. Cha deach càil atharrachadh.$\n$\nGus a stàladh air do shon fhèin a-mhàin, tagh “$(PENTARC_MODE_CURRENT_USER)”."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_SCOTSGAELIC} "Chaidh $(^Name) a stàladh airson duine sam bith a chleachdas an coimpiutair seo agus chan urrainnear a thoirt air falbh gun chead o rianaire. Cha deach càil atharrachadh."
 !endif
 
 !ifdef LANG_CROATIAN
@@ -303,6 +346,8 @@ LangString PENTARC_MODE_TEXT ${LANG_CROATIAN} "$(^NameDA) može se instalirati z
 LangString PENTARC_MODE_ALL_USERS ${LANG_CROATIAN} "Za sve koji se koriste ovim računalom"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_CROATIAN} "Samo za mene"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_CROATIAN} "Vaš korisnički račun ne smije instalirati $(^Name) za sve korisnike ovog računala. Instalirajte ga samo za sebe ili se obratite administratoru."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_CROATIAN} "Bez dopuštenja administratora $(^Name) se ne može instalirati za sve koji se koriste ovim računalom. Ništa nije promijenjeno.$\n$\nDa biste ga instalirali samo za sebe, odaberite „$(PENTARC_MODE_CURRENT_USER)”."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_CROATIAN} "$(^Name) instaliran je za sve koji se koriste ovim računalom i može se ukloniti samo uz dopuštenje administratora. Ništa nije promijenjeno."
 !endif
 
 !ifdef LANG_HUNGARIAN
@@ -317,6 +362,8 @@ LangString PENTARC_MODE_TEXT ${LANG_HUNGARIAN} "A(z) $(^NameDA) telepíthető a 
 LangString PENTARC_MODE_ALL_USERS ${LANG_HUNGARIAN} "A számítógép minden felhasználójának"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_HUNGARIAN} "Csak nekem"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_HUNGARIAN} "Az Ön felhasználói fiókja nem telepítheti a(z) $(^Name) programot a számítógép minden felhasználójának. Telepítse csak saját magának, vagy kérje egy rendszergazda segítségét."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_HUNGARIAN} "Rendszergazdai engedély nélkül a(z) $(^Name) nem telepíthető a számítógép minden felhasználójának. Semmi sem változott.$\n$\nHa csak saját magának szeretné telepíteni, válassza a „$(PENTARC_MODE_CURRENT_USER)” lehetőséget."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_HUNGARIAN} "A(z) $(^Name) a számítógép minden felhasználójának telepítve van, ezért csak rendszergazdai engedéllyel távolítható el. Semmi sem változott."
 !endif
 
 !ifdef LANG_KOREAN
@@ -331,6 +378,8 @@ LangString PENTARC_MODE_TEXT ${LANG_KOREAN} "$(^NameDA)은(는) 이 컴퓨터를
 LangString PENTARC_MODE_ALL_USERS ${LANG_KOREAN} "이 컴퓨터를 사용하는 모든 사람"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_KOREAN} "나만"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_KOREAN} "사용자 계정에 이 컴퓨터의 모든 사용자를 위해 $(^Name)을(를) 설치할 권한이 없습니다. 본인만을 위해 설치하거나 관리자에게 요청하십시오."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_KOREAN} "관리자의 허가 없이는 이 컴퓨터를 사용하는 모든 사람을 위해 $(^Name)을(를) 설치할 수 없습니다. 아무것도 변경되지 않았습니다.$\n$\n본인만을 위해 설치하려면 '$(PENTARC_MODE_CURRENT_USER)'을(를) 선택하십시오."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_KOREAN} "$(^Name)은(는) 이 컴퓨터를 사용하는 모든 사람을 위해 설치되어 있어 관리자의 허가 없이는 제거할 수 없습니다. 아무것도 변경되지 않았습니다."
 !endif
 
 !ifdef LANG_LATVIAN
@@ -345,6 +394,8 @@ LangString PENTARC_MODE_TEXT ${LANG_LATVIAN} "$(^NameDA) var instalēt visiem, k
 LangString PENTARC_MODE_ALL_USERS ${LANG_LATVIAN} "Visiem, kas lieto šo datoru"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_LATVIAN} "Tikai man"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_LATVIAN} "Jūsu lietotāja kontam nav atļauts instalēt $(^Name) visiem šī datora lietotājiem. Instalējiet to tikai sev vai vērsieties pie administratora."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_LATVIAN} "Bez administratora atļaujas $(^Name) nevar instalēt visiem, kas lieto šo datoru. Nekas netika mainīts.$\n$\nLai to instalētu tikai sev, izvēlieties “$(PENTARC_MODE_CURRENT_USER)”."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_LATVIAN} "$(^Name) ir instalēts visiem, kas lieto šo datoru, un to var noņemt tikai ar administratora atļauju. Nekas netika mainīts."
 !endif
 
 !ifdef LANG_DUTCH
@@ -359,6 +410,8 @@ LangString PENTARC_MODE_TEXT ${LANG_DUTCH} "$(^NameDA) kan worden geïnstalleerd
 LangString PENTARC_MODE_ALL_USERS ${LANG_DUTCH} "Voor iedereen die deze computer gebruikt"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_DUTCH} "Alleen voor mij"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_DUTCH} "Uw gebruikersaccount mag $(^Name) niet voor alle gebruikers van deze computer installeren. Installeer het alleen voor uzelf, of vraag een beheerder."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_DUTCH} "Zonder toestemming van een beheerder kan $(^Name) niet worden geïnstalleerd voor iedereen die deze computer gebruikt. Er is niets gewijzigd.$\n$\nKies ‘$(PENTARC_MODE_CURRENT_USER)’ om het alleen voor uzelf te installeren."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_DUTCH} "$(^Name) is geïnstalleerd voor iedereen die deze computer gebruikt en kan alleen met toestemming van een beheerder worden verwijderd. Er is niets gewijzigd."
 !endif
 
 !ifdef LANG_NORWEGIANNYNORSK
@@ -373,6 +426,8 @@ LangString PENTARC_MODE_TEXT ${LANG_NORWEGIANNYNORSK} "$(^NameDA) kan installera
 LangString PENTARC_MODE_ALL_USERS ${LANG_NORWEGIANNYNORSK} "For alle som brukar denne datamaskina"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_NORWEGIANNYNORSK} "Berre for meg"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_NORWEGIANNYNORSK} "Brukarkontoen din har ikkje løyve til å installere $(^Name) for alle brukarane av denne datamaskina. Installer han berre for deg sjølv, eller spør ein administrator."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_NORWEGIANNYNORSK} "Utan løyve frå ein administrator kan ikkje $(^Name) installerast for alle som brukar denne datamaskina. Ingenting er endra.$\n$\nVel «$(PENTARC_MODE_CURRENT_USER)» for å installere han berre for deg sjølv."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_NORWEGIANNYNORSK} "$(^Name) er installert for alle som brukar denne datamaskina, og kan berre fjernast med løyve frå ein administrator. Ingenting er endra."
 !endif
 
 !ifdef LANG_SLOVAK
@@ -387,6 +442,8 @@ LangString PENTARC_MODE_TEXT ${LANG_SLOVAK} "Program $(^NameDA) možno nainštal
 LangString PENTARC_MODE_ALL_USERS ${LANG_SLOVAK} "Pre všetkých, ktorí používajú tento počítač"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_SLOVAK} "Iba pre mňa"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_SLOVAK} "Váš používateľský účet nemôže nainštalovať program $(^Name) pre všetkých používateľov tohto počítača. Nainštalujte ho iba pre seba alebo požiadajte správcu."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_SLOVAK} "Bez súhlasu správcu nemožno program $(^Name) nainštalovať pre všetkých, ktorí používajú tento počítač. Nič sa nezmenilo.$\n$\nAk ho chcete nainštalovať iba pre seba, vyberte „$(PENTARC_MODE_CURRENT_USER)“."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_SLOVAK} "Program $(^Name) je nainštalovaný pre všetkých, ktorí používajú tento počítač, a odstrániť ho možno iba so súhlasom správcu. Nič sa nezmenilo."
 !endif
 
 !ifdef LANG_TURKISH
@@ -401,6 +458,8 @@ LangString PENTARC_MODE_TEXT ${LANG_TURKISH} "$(^NameDA), bu bilgisayarı kullan
 LangString PENTARC_MODE_ALL_USERS ${LANG_TURKISH} "Bu bilgisayarı kullanan herkes için"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_TURKISH} "Yalnızca benim için"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_TURKISH} "Kullanıcı hesabınız $(^Name) uygulamasını bu bilgisayarın tüm kullanıcıları için kuramaz. Uygulamayı yalnızca kendiniz için kurun ya da bir yöneticiden yardım isteyin."
+LangString PENTARC_ELEVATION_REFUSED ${LANG_TURKISH} "Bir yöneticinin izni olmadan $(^Name) bu bilgisayarı kullanan herkes için kurulamaz. Hiçbir şey değiştirilmedi.$\n$\nUygulamayı yalnızca kendiniz için kurmak istiyorsanız “$(PENTARC_MODE_CURRENT_USER)” seçeneğini seçin."
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_TURKISH} "$(^Name) bu bilgisayarı kullanan herkes için kurulu olduğundan yalnızca bir yöneticinin izniyle kaldırılabilir. Hiçbir şey değiştirilmedi."
 !endif
 
 !ifdef LANG_TRADCHINESE
@@ -415,4 +474,6 @@ LangString PENTARC_MODE_TEXT ${LANG_TRADCHINESE} "$(^NameDA) 可以為使用這�
 LangString PENTARC_MODE_ALL_USERS ${LANG_TRADCHINESE} "為使用這部電腦的所有人安裝"
 LangString PENTARC_MODE_CURRENT_USER ${LANG_TRADCHINESE} "只為我安裝"
 LangString PENTARC_ALL_USERS_NOT_POSSIBLE ${LANG_TRADCHINESE} "您的使用者帳戶無權為這部電腦的所有使用者安裝 $(^Name)。請只為自己安裝，或請系統管理員協助。"
+LangString PENTARC_ELEVATION_REFUSED ${LANG_TRADCHINESE} "沒有系統管理員的許可，無法為使用這部電腦的所有人安裝 $(^Name)。未做任何變更。$\n$\n若只想為自己安裝，請選擇「$(PENTARC_MODE_CURRENT_USER)」。"
+LangString PENTARC_UNINSTALL_ELEVATION_REFUSED ${LANG_TRADCHINESE} "$(^Name) 是為使用這部電腦的所有人安裝的，沒有系統管理員的許可無法將其移除。未做任何變更。"
 !endif

@@ -42,28 +42,31 @@ string(REGEX MATCH "  !insertmacro MUI_LANGUAGE \"English\"[^\n]*\n(${language_l
     "${template}")
 pentarc_nsis_replace("${languages}" "${load}")
 
-# For all users or for the user alone (MultiUser.nsh), rather than always elevated; StrFunc's
-# functions, which MultiUser.nsh uses, under names of their own, since CPack's script has a
-# StrStr.
+# For all users or for the user alone, rather than always elevated: MultiUser.nsh's modes, at its
+# execution level "Standard" (the user's own rights, asInvoker), install-modes.nsh choosing the
+# mode and elevating for all users.
 set(modes_file ${CMAKE_CURRENT_SOURCE_DIR}/windows/install-modes.nsh)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${modes_file})
 string(JOIN "\n  " modes
     "!define PENTARC_UNINSTALL_KEY \"${uninstall_key}\""
-    "!define MULTIUSER_EXECUTIONLEVEL Highest"
-    "!define MULTIUSER_INSTALLMODE_COMMANDLINE"
+    "!define MULTIUSER_EXECUTIONLEVEL Standard"
     "!define MULTIUSER_USE_PROGRAMFILES64"
     "!define MULTIUSER_INSTALLMODE_INSTDIR \"@CPACK_PACKAGE_INSTALL_DIRECTORY@\""
-    "!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY \"${uninstall_key}\""
-    "!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME UninstallString"
     "!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY \"${uninstall_key}\""
     "!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME InstallLocation"
-    "!define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE \"$(PENTARC_ALL_USERS_NOT_POSSIBLE)\""
-    "!define STRFUNC_USECALLARTIFICIALFUNCTION"
     "!include MultiUser.nsh"
     "!include \"${modes_file}\"\n")
 # After the defines, which set the installer's architecture before anything is written.
 pentarc_nsis_replace("  ;Require administrator access\n  RequestExecutionLevel admin\n" "")
 pentarc_nsis_replace("@CPACK_NSIS_DEFINES@\n" "@CPACK_NSIS_DEFINES@\n  ${modes}")
+# The elevated installer, started from the page that asks for whom, skips the pages before it,
+# and has no way back to them from the folder's page, its first.
+pentarc_nsis_replace("  !insertmacro MUI_PAGE_WELCOME\n"
+    "  !define MUI_PAGE_CUSTOMFUNCTION_PRE PentarcSkipWhenElevated\n  !insertmacro MUI_PAGE_WELCOME\n")
+pentarc_nsis_replace("  @CPACK_NSIS_LICENSE_PAGE@\n"
+    "  !define MUI_PAGE_CUSTOMFUNCTION_PRE PentarcSkipWhenElevated\n  @CPACK_NSIS_LICENSE_PAGE@\n")
+pentarc_nsis_replace("  !insertmacro MUI_PAGE_DIRECTORY\n"
+    "  !define MUI_PAGE_CUSTOMFUNCTION_SHOW PentarcNoBackWhenElevated\n  !insertmacro MUI_PAGE_DIRECTORY\n")
 pentarc_nsis_replace("  Page custom InstallOptionsPage\n"
     "  Page custom PentarcModePage PentarcModeLeave\n  Page custom InstallOptionsPage\n")
 # The finish page starts the program through the shell, not elevated.

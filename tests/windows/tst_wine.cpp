@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QUrl>
 
@@ -79,9 +80,10 @@ class TestWine : public QObject
     QProcessEnvironment WineEnvironment(const QString &prefix, const QString &locale = {}) const;
     bool Wine(const QString &prefix, const QStringList &arguments, QString *output = nullptr);
     bool WaitForWine(const QString &prefix);
-    int WineExitCode(const QString &prefix, const QStringList &arguments);
+    int WineExitCode(const QString &prefix, const QStringList &arguments,
+                     QStringList *elevated = nullptr);
     bool MakePrefix(const QString &prefix, const QString &windows = "win10");
-    bool UninstallEveryEntry(const QString &prefix);
+    bool UninstallEveryEntry(const QString &prefix, QStringList *elevated = nullptr);
     QStringList LeftBehind(const QString &prefix, const QStringList &before);
     void Start(const QString &prefix, const QStringList &arguments);
     void StartPortable() { Start(zipPrefix, {folder + "/pentarc.exe"}); }
@@ -201,15 +203,43 @@ QProcessEnvironment TestWine::WineEnvironment(const QString &prefix, const QStri
     return environment;
 }
 
-// Runs a Wine command to its end, and everything it started too: its exit code, or -1.
-int TestWine::WineExitCode(const QString &prefix, const QStringList &arguments)
+namespace {
+
+// The parameters of each program that Wine's shell was asked to start elevated ("runas"), read
+// from the trace of its ShellExecuteEx: Wine has no UAC, and starts it as asked.
+QStringList StartedElevated(const QByteArray &trace)
+{
+    QStringList started;
+    const QRegularExpression runas(R"re(verb=L"runas" .* parm=L"((?:[^"\\]|\\.)*)")re");
+    for (const QRegularExpressionMatch &match : runas.globalMatch(QString::fromUtf8(trace)))
+        started << match.captured(1).replace(R"(\\)", R"(\)");
+    return started;
+}
+
+} // namespace
+
+// Runs a Wine command to its end, and everything it started too: its exit code, or -1; and,
+// where asked, the parameters of what it started elevated. The trace goes to a file, which
+// what the command starts writes to after it has ended (as an uninstaller's copy of itself).
+int TestWine::WineExitCode(const QString &prefix, const QStringList &arguments,
+                           QStringList *elevated)
 {
     QProcess wine;
-    wine.setProcessEnvironment(WineEnvironment(prefix));
+    QProcessEnvironment environment = WineEnvironment(prefix);
+    QTemporaryFile trace(work.filePath("trace-XXXXXX"));
+    if (elevated) {
+        if (!trace.open())
+            return -1;
+        environment.insert("WINEDEBUG", "-all,trace+exec");
+        wine.setStandardErrorFile(trace.fileName());
+    }
+    wine.setProcessEnvironment(environment);
     wine.start("wine", arguments);
     if (!wine.waitForFinished(120000) || wine.exitStatus() != QProcess::NormalExit ||
         !WaitForWine(prefix))
         return -1;
+    if (elevated)
+        *elevated << StartedElevated(trace.readAll());
     return wine.exitCode();
 }
 
@@ -456,6 +486,9 @@ void TestWine::installerDescribesItself_data()
     QTest::newRow("DPI-aware") << "manifest"
                                << "WindowsSettings\">true</dpiAware>";
     QTest::newRow("manifest: Windows 10 and 11") << "manifest" << Windows10;
+    QTest::newRow("manifest: as its starter, elevated only for all users")
+        << "manifest"
+        << R"(requestedExecutionLevel level="asInvoker")";
 }
 
 // The installer's Properties → Details in Explorer, and a wizard drawn sharp at high DPI.
@@ -1138,8 +1171,9 @@ QString EntryValue(const QString &query, const QString &name)
 } // namespace
 
 // Every uninstall entry of the program, of the machine and of the user, run as a package
-// manager runs it: its QuietUninstallString, else its UninstallString with /S.
-bool TestWine::UninstallEveryEntry(const QString &prefix)
+// manager runs it: its QuietUninstallString, else its UninstallString with /S; and, where
+// asked, the parameters of what they started elevated.
+bool TestWine::UninstallEveryEntry(const QString &prefix, QStringList *elevated)
 {
     for (const char *root : {"HKLM", "HKCU"}) {
         QString entry;
@@ -1148,7 +1182,7 @@ bool TestWine::UninstallEveryEntry(const QString &prefix)
         QStringList command = SplitCommand(EntryValue(entry, "QuietUninstallString"));
         if (command.isEmpty()) // as versions before it had it
             command = SplitCommand(EntryValue(entry, "UninstallString")) << "/S";
-        if (command.size() < 2 || !Wine(prefix, command))
+        if (command.size() < 2 || WineExitCode(prefix, command, elevated) != 0)
             return false;
     }
     return true;
@@ -1173,38 +1207,54 @@ QStringList TestWine::LeftBehind(const QString &prefix, const QStringList &befor
 
 void TestWine::installsForWhom_data()
 {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("otherRoot");
-    QTest::newRow("for the user alone, in the user's own programs folder")
-        << "/CurrentUser"
+    QTest::addColumn<QString>("elevatedWith"); // the elevated installer's parameters, if any
+    QTest::newRow("for the user alone, in the user's own programs folder, not elevated")
+        << QStringList{"/S", "/CurrentUser"}
         << "^/users/[^/]+/AppData/Local/Programs/Pentarc/pentarc\\.exe$"
         << "HKCU"
-        << "HKLM";
-    QTest::newRow("for all users") << "/AllUsers"
-                                   << "^/Program Files/Pentarc/pentarc\\.exe$"
-                                   << "HKLM"
-                                   << "HKCU";
+        << "HKLM" << QString();
+    QTest::newRow("for all users, by the installer started again elevated")
+        << QStringList{"/S", "/AllUsers"} << "^/Program Files/Pentarc/pentarc\\.exe$"
+        << "HKLM"
+        << "HKCU"
+        << "/S /AllUsers /Elevated";
+    QTest::newRow("for all users, into the folder given to the installer not elevated")
+        << QStringList{"/S", "/AllUsers", R"(/D=C:\Pentarc-Given)"}
+        << "^/Pentarc-Given/pentarc\\.exe$"
+        << "HKLM"
+        << "HKCU"
+        << R"(/S /AllUsers /Elevated /D=C:\Pentarc-Given)";
 }
 
 // Installed silently for whom the command line says: the program in that one's folder, its
-// entry in that one's registry and not in the other's; the entry's QuietUninstallString, as a
-// package manager runs it, leaves neither files nor keys.
+// entry in that one's registry and not in the other's; elevated only for all users, and the
+// uninstaller too, which, as the installer, asks for no more rights than its starter has; the
+// entry's QuietUninstallString, as a package manager runs it, leaves neither files nor keys.
 void TestWine::installsForWhom()
 {
-    QFETCH(QString, mode);
+    QFETCH(QStringList, arguments);
     QFETCH(QString, folder);
     QFETCH(QString, root);
     QFETCH(QString, otherRoot);
-    const QString prefix = work.filePath("for " + mode.mid(1));
+    QFETCH(QString, elevatedWith);
+    const QString prefix =
+        work.filePath("for " + arguments.join(' ').remove(QRegularExpression(R"([/\\:=])")));
     QVERIFY(MakePrefix(prefix));
     const QStringList before = FilesUnder(prefix + "/drive_c");
 
-    QCOMPARE(WineExitCode(prefix, {PENTARC_WINDOWS_SETUP, "/S", mode}), 0);
+    QStringList elevated;
+    QCOMPARE(WineExitCode(prefix, QStringList{PENTARC_WINDOWS_SETUP} << arguments, &elevated), 0);
+    QCOMPARE(elevated, elevatedWith.isEmpty() ? QStringList() : QStringList{elevatedWith});
     const QStringList installed =
         FilesUnder(prefix + "/drive_c").filter(QRegularExpression(folder));
     QCOMPARE(installed.size(), 1);
+    QFile uninstaller(prefix + "/drive_c" + QFileInfo(installed.first()).path() + "/Uninstall.exe");
+    QVERIFY(uninstaller.open(QIODevice::ReadOnly));
+    QVERIFY(uninstaller.readAll().contains(R"(requestedExecutionLevel level="asInvoker")"));
     QString entry;
     QVERIFY2(Wine(prefix, {"reg", "query", root + "\\" + UninstallEntry}, &entry),
              qPrintable("no entry under " + root));
@@ -1214,7 +1264,13 @@ void TestWine::installsForWhom()
     QVERIFY2(quiet.contains(QRegularExpression(R"(^"C:\\.+\\Uninstall\.exe" /S\b)")),
              qPrintable("QuietUninstallString: " + quiet));
 
-    QVERIFY(UninstallEveryEntry(prefix));
+    elevated.clear();
+    QVERIFY(UninstallEveryEntry(prefix, &elevated));
+    QCOMPARE(elevated.size(), elevatedWith.isEmpty() ? 0 : 1);
+    if (!elevatedWith.isEmpty()) // run in place, in the folder of the entry
+        QVERIFY2(elevated.first().startsWith("/S /AllUsers /Elevated _?=" +
+                                             EntryValue(entry, "InstallLocation")),
+                 qPrintable(elevated.first()));
     const QStringList left = LeftBehind(prefix, before);
     QVERIFY2(left.isEmpty(), qPrintable("left behind: " + left.join(", ")));
     QVERIFY2(RegistryMentions(prefix, "Pentarc").isEmpty(),
@@ -1225,17 +1281,20 @@ void TestWine::installerRefusesSilently_data()
 {
     QTest::addColumn<QString>("windows");
     QTest::addColumn<QString>("installed");
-    QTest::newRow("on Windows 7") << "win7" << QString();
-    QTest::newRow("an older version over a newer one") << "win10"
-                                                       << "99.0.0";
+    QTest::addColumn<bool>("throughElevated"); // refused by the installer it started elevated
+    QTest::newRow("on Windows 7, before anything") << "win7" << QString() << false;
+    QTest::newRow("an older version over a newer one, by the elevated installer")
+        << "win10"
+        << "99.0.0" << true;
 }
 
-// What the installer refuses under /S: an exit code that says so, and the prefix's files and
-// registry as they were, a newer version's included.
+// What the installer refuses under /S: exit code 2, passed on from the elevated installer that
+// refused it, and the prefix's files and registry as they were, a newer version's included.
 void TestWine::installerRefusesSilently()
 {
     QFETCH(QString, windows);
     QFETCH(QString, installed);
+    QFETCH(bool, throughElevated);
     const QString prefix = work.filePath("refused on " + windows);
     QVERIFY(MakePrefix(prefix, windows));
     if (!installed.isEmpty()) {
@@ -1246,8 +1305,9 @@ void TestWine::installerRefusesSilently()
     const QStringList files = FilesUnder(prefix + "/drive_c");
     const QStringList registry = RegistryMentions(prefix, "Pentarc");
 
-    const int exitCode = WineExitCode(prefix, {PENTARC_WINDOWS_SETUP, "/S"});
-    QVERIFY2(exitCode > 0, qPrintable(QString("exit code %1").arg(exitCode)));
+    QStringList elevated;
+    QCOMPARE(WineExitCode(prefix, {PENTARC_WINDOWS_SETUP, "/S"}, &elevated), 2);
+    QCOMPARE(elevated, throughElevated ? QStringList{"/S /AllUsers /Elevated"} : QStringList());
     QCOMPARE(FilesUnder(prefix + "/drive_c"), files);
     QCOMPARE(RegistryMentions(prefix, "Pentarc"), registry);
 }
