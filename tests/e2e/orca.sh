@@ -20,8 +20,16 @@ stop_speech() {
     pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null) &&
         kill "$pid" 2>/dev/null || true
 }
-trap 'kill "${app:-}" "${orca:-}" "${wm:-}" "${bus:-}" "${sound:-}" 2>/dev/null || true
-      stop_speech; [ -n "${keep:-}" ] || rm -rf "$work"' EXIT
+# It writes out the rest of its log as it stops; with speech on it may not stop at all, and an
+# Orca left running keeps the next test's from starting.
+stop_orca() {
+    [ -n "${orca:-}" ] || return 0
+    kill -TERM "$orca" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$orca" 2>/dev/null || true
+}
+trap 'kill "${app:-}" "${wm:-}" "${bus:-}" "${sound:-}" 2>/dev/null || true
+      stop_orca; stop_speech; [ -n "${keep:-}" ] || rm -rf "$work"' EXIT
 # Orca, speech-dispatcher and the sound server keep their settings in the user's folders: a
 # fresh user's, here.
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
@@ -60,9 +68,14 @@ said_times() {
     [ "$(grep -F "SPEECH OUTPUT:" "$work/orca.log" | grep -cF "$1")" -ge "$2" ]
 }
 # Whether the sound of TEXT, the first time Orca gave it to speech-dispatcher, is over: ended,
-# or stopped by what Orca said next.
+# or stopped by what Orca said next. The text as it goes to the synthesizer, in SSML whose marks
+# split its words (speech-dispatcher 0.12), or unescaped from it (0.11).
 heard_out() {
-    awk -v text="$1" 'index($0, "escaped ssml") && index($0, text) { given = 1 }
+    awk -v text="$1" '/escaped ssml|Command sent to output module/ {
+            line = $0
+            gsub(/<[^>]*>/, "", line)
+            if (index(line, text)) given = 1
+        }
         given && /got (end|stop)/ { over = 1; exit }
         END { exit !over }' "$work/speech/speech-dispatcher.log" 2>/dev/null
 }
@@ -114,10 +127,7 @@ for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 # Nothing of the run is to be said after the close: for so long, that is what is checked.
 quiet_after_close=4
 sleep $quiet_after_close
-# It writes out the rest of its log as it stops; with speech on it may not stop at all.
-kill -TERM "$orca" 2>/dev/null || true
-for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
-kill -KILL "$orca" 2>/dev/null || true
+stop_orca
 # The next may start its Orca, even if something started here still has the lock's file open.
 flock -u 9
 keep=${PENTARC_KEEP_ORCA_LOGS:-}
