@@ -95,7 +95,7 @@ QString FaceForLanguage()
         QFontDatabase::writingSystems(StandInFace());
     if (standIns.isEmpty() || standIns.contains(letters)) // missing, it is named as missing
         return StandInFace();
-    const QString system = platform::SystemFaceFor(QLocale());
+    QString system = platform::SystemFaceFor(QLocale());
     if (QFontDatabase::writingSystems(system).contains(letters))
         return system;
     const QString writing = OutlineFaceWriting(letters);

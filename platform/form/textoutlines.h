@@ -11,6 +11,6 @@ void SmoothTextAtEverySize();
 
 // The font, with the faces that may give its letters, its fallbacks' too, limited to those
 // whose glyphs can be drawn so.
-QFont WithOutlineFaces(QFont font);
+QFont WithOutlineFaces(const QFont &font);
 
 } // namespace platform

@@ -19,8 +19,9 @@ void platform::SmoothTextAtEverySize()
 // in turn, would load such a face too. Wine lists the host's faces as its own, Noto Color Emoji's
 // bitmaps among them, for which GDI gives no outline metrics, and Qt's Windows font engine reads
 // them unchecked and ends the program (in a Japanese session, as the memo lays out its text).
-QFont platform::WithOutlineFaces(QFont font)
+QFont platform::WithOutlineFaces(const QFont &font)
 {
-    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::ForceOutline));
-    return font;
+    QFont outlined = font;
+    outlined.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::ForceOutline));
+    return outlined;
 }

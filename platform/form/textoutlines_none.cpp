@@ -5,7 +5,7 @@
 void platform::SmoothTextAtEverySize() {}
 
 // FreeType draws bitmap faces as well as outline ones.
-QFont platform::WithOutlineFaces(QFont font)
+QFont platform::WithOutlineFaces(const QFont &font)
 {
     return font;
 }
